@@ -1,0 +1,136 @@
+#include "app/TForm37.h"
+
+#include "app/TImprimir.h"
+#include "app/TOpciones.h"
+#include "app/programa.h"
+#include "core/catalogo.h"
+#include "core/costes.h"
+#include "core/recalculo.h"
+
+namespace talix {
+
+TForm37::TForm37(Programa& programa) : ui::Form(programa.app()), programa_(programa) {
+    setName("TForm37");
+    setCaption("CREADOR DE PERSONAJES PARA VELLMARRAN (V 1.002 B)");
+    setClientSize(640, 480);
+    setCentered(true);
+    setBackgroundColor(ui::Color::White);
+
+    ScrollBox1.setName("ScrollBox1");
+    ScrollBox1.place(0, 0);
+    ScrollBox1.setWidth(609);
+    ScrollBox1.setHeight(409);
+    ListBox1.setName("ListBox1");
+    ListBox1.setFont({"Courier New", 11, false, ui::Color::Black, true});
+    ListBox1.setItemHeight(14);
+    ListBox1.setWidth(861);
+    ListBox1.setHeight(1377);
+
+    struct Entrada {
+        ui::MenuItem& item;
+        const char* nombre;
+        const char* caption;
+        ui::Shortcut atajo;
+        void (TForm37::*click)(ui::Component*);
+    } menu[] = {
+        {sa1, "sa1", "&Personaje", {}, nullptr},
+        {Crearnuevo1, "Crearnuevo1", "&Nuevo", {}, &TForm37::Crearnuevo1Click},
+        {Subirnivel1, "Subirnivel1", "&Subir nivel", {}, &TForm37::Subirnivel1Click},
+        {Modificar2, "Modificar2", "&Modificar", {}, nullptr},
+        {Caracteristicas1, "Caracteristicas1", "&Caracteristicas", {}, &TForm37::Caracteristicas1Click},
+        {Habilidadesespeciales1,
+         "Habilidadesespeciales1",
+         "Habilidades &especiales",
+         {},
+         &TForm37::Habilidadesespeciales1Click},
+        {Habilidades1, "Habilidades1", "&Habilidades", {}, &TForm37::Habilidades1Click},
+        {Imprimir1, "Imprimir1", "Im&primir", {}, nullptr},
+        {HojadePersonaje1, "HojadePersonaje1", "Hoja de &Personaje", ui::Ctrl('P'),
+         &TForm37::HojadePersonaje1Click},
+        {HojadeMagia1, "HojadeMagia1", "Hoja de &Hechizos", ui::Ctrl('H'), &TForm37::HojadeMagia1Click},
+        {Cargarpersonaje1, "Cargarpersonaje1", "&Cargar personaje", ui::Ctrl('C'),
+         &TForm37::Cargarpersonaje1Click},
+        {Grabarpersonaje1, "Grabarpersonaje1", "&Grabar personaje", ui::Ctrl('G'),
+         &TForm37::Grabarpersonaje1Click},
+        {Salir1, "Salir1", "S&alir", {}, &TForm37::Salir1Click},
+        {Opciones1, "Opciones1", "&Opciones", {}, nullptr},
+        {Modificar1, "Modificar1", "&Modificar", {}, &TForm37::Modificar1Click},
+    };
+    for (auto& e : menu) {
+        e.item.setName(e.nombre);
+        e.item.setCaption(e.caption);
+        if (!e.atajo.empty()) e.item.setShortCut(e.atajo);
+        if (e.click) e.item.OnClick = ui::handler(this, e.click);
+    }
+
+    OnActivate = ui::handler(this, &TForm37::FormActivate);
+    OnClose = ui::handler(this, &TForm37::FormClose);
+    OnResize = ui::handler(this, &TForm37::FormResize);
+}
+
+void TForm37::FormActivate(ui::Component*) {
+    Juego& j = programa_.juego();
+    programa_.azar().siembra_reloj();
+    crea_nombres_listas(j);
+    j.personaje_creado = false;
+    j.pj.lista_habilidades.clear();
+    habilita_personaje(false);
+    // A missing or short table is reported here, once, and the program goes on with every
+    // cost 0.
+    j.tabla_costes.carga_costes(busca_costes());
+}
+
+void TForm37::FormClose(ui::Component*) {
+    libera_nombres_listas(programa_.juego());
+}
+
+void TForm37::FormResize(ui::Component*) {
+    ScrollBox1.setWidth(ClientWidth() - 25);
+    ScrollBox1.setHeight(ClientHeight() - 25);
+}
+
+void TForm37::habilita_personaje(bool si) {
+    Subirnivel1.setEnabled(si);
+    Imprimir1.setEnabled(si);
+    Modificar2.setEnabled(si);
+    Grabarpersonaje1.setEnabled(si);
+}
+
+void TForm37::refresca_listado() {
+    ListBox1.Items().Clear();
+    TImprimir& imprimir = programa_.Imprimir();
+    imprimir.FormActivate(nullptr);
+    const ui::Items& lineas = imprimir.ListBox1.Items();
+    for (int i = 0; i < lineas.Count(); ++i) ListBox1.Items().Add(lineas[i]);
+}
+
+void TForm37::recalcula_bonificaciones() {
+    talix::recalcula_bonificaciones(programa_.juego());
+}
+
+// The creation chain, level advancement and skill editing are connected when their dialogs exist.
+void TForm37::Crearnuevo1Click(ui::Component*) {}
+void TForm37::Subirnivel1Click(ui::Component*) {}
+void TForm37::Caracteristicas1Click(ui::Component*) {}
+void TForm37::Habilidadesespeciales1Click(ui::Component*) {}
+void TForm37::Habilidades1Click(ui::Component*) {}
+void TForm37::HojadePersonaje1Click(ui::Component*) {}
+void TForm37::HojadeMagia1Click(ui::Component*) {}
+void TForm37::Cargarpersonaje1Click(ui::Component*) {}
+void TForm37::Grabarpersonaje1Click(ui::Component*) {}
+
+void TForm37::Salir1Click(ui::Component*) {
+    Close();
+}
+
+void TForm37::Modificar1Click(ui::Component*) {
+    TOpciones& opciones = programa_.Opciones();
+    opciones.cancelado_opciones = false;
+    opciones.ShowModal();
+    if (!opciones.cancelado_opciones && programa_.juego().personaje_creado) {
+        recalcula_bonificaciones();
+        refresca_listado();
+    }
+}
+
+} // namespace talix
