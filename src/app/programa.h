@@ -43,6 +43,7 @@ public:
     // What the shared rules ask of the program.
     void mensaje(const std::string& texto) override;
     bool confirma(const std::string& texto) override;
+    int tirada_lista() override;
 
 private:
     ui::Application& app_;

@@ -12,6 +12,8 @@ public:
     virtual void mensaje(const std::string& texto) = 0;
     // The Yes/No box; true only for Yes.
     virtual bool confirma(const std::string& texto) = 0;
+    // The learning roll of a spell list: the d100 result 1..100 that the roll dialog leaves.
+    virtual int tirada_lista() = 0;
 };
 
 } // namespace talix

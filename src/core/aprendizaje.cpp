@@ -1,0 +1,214 @@
+#include "core/aprendizaje.h"
+
+#include <algorithm>
+#include <array>
+#include <cstddef>
+#include <string>
+
+#include "core/catalogo.h"
+#include "core/linea_habilidad.h"
+#include "core/lista_habilidades.h"
+#include "core/puntos.h"
+#include "core/tablas.h"
+#include "core/texto.h"
+
+namespace talix {
+
+namespace {
+
+// How a profession learns spell lists; E is the archmage on the arcane lists only.
+enum class Grupo { ninguno, A, B, C, D, E };
+
+bool es_lista_arcana(int lista) {
+    return lista >= 168 && lista <= 174;
+}
+
+Grupo grupo_aprendizaje(int profesion, int lista) {
+    switch (profesion) {
+    case Guerrero:
+    case Ladron:
+    case Bribon:
+    case Monje_guerrero:
+    case Burglar:
+    case Barbaro:
+    case Gran_monje_guerrero:
+        return Grupo::A;
+    case Archimago:
+        return es_lista_arcana(lista) ? Grupo::E : Grupo::B;
+    case Druida:
+        return Grupo::B;
+    case Brujo:
+    case Mistico:
+    case Astrologo:
+        return Grupo::C;
+    case Monje:
+    case Guardabosques:
+    case Bardo:
+    case Sin_oficio:
+    case Paladin:
+    case Nightblade:
+    case Delver:
+        return Grupo::D;
+    default:
+        return profesion >= Mago && profesion <= Vidente ? Grupo::B : Grupo::ninguno;
+    }
+}
+
+// One step of an arcane list: while the known level is below `hasta`, it rises by `paso`.
+struct Paso {
+    int hasta;
+    int paso;
+};
+struct Escala_arcana {
+    int primera;
+    std::array<Paso, 4> pasos; // a step with hasta 0 is unused
+};
+
+Escala_arcana escala_arcana(Grupo g) {
+    switch (g) {
+    case Grupo::A:
+        return {2, {{{10, 2}, {20, 1}, {30, 5}, {50, 20}}}};
+    case Grupo::B:
+        return {5, {{{30, 5}, {50, 20}, {0, 0}, {0, 0}}}};
+    case Grupo::C:
+        return {6, {{{12, 6}, {20, 8}, {30, 5}, {50, 20}}}};
+    case Grupo::D:
+        return {3, {{{15, 3}, {20, 1}, {30, 5}, {50, 20}}}};
+    default:
+        return {10, {{{20, 10}, {30, 5}, {50, 20}, {0, 0}}}};
+    }
+}
+
+int primera_vez(Grupo g, int lista) {
+    switch (g) {
+    case Grupo::A:
+        return 5;
+    case Grupo::B:
+        return 10;
+    case Grupo::C:
+        return clase_lista(lista) == 2 ? 5 : 10;
+    default:
+        return clase_lista(lista) == 3 ? 10 : 5;
+    }
+}
+
+int siguiente_nivel(int k) {
+    switch (k) {
+    case 5:
+        return 10;
+    case 10:
+        return 20;
+    case 20:
+        return 25;
+    case 25:
+        return 30;
+    case 30:
+        return 50;
+    default:
+        return k;
+    }
+}
+
+// Everything after the first four characters ("LH2: x" gives " x").
+std::string desde_quinto(const std::string& s) {
+    const std::u32string c = a_puntos_codigo(s);
+    return de_puntos_codigo(c.size() > 4 ? std::u32string_view(c).substr(4) : std::u32string_view{});
+}
+
+bool lista_valida(int lista) {
+    return lista >= 1 && lista <= numero_listas;
+}
+
+} // namespace
+
+int clase_lista(int lista) {
+    if (lista > 60) return 3;
+    return ((lista - 1) / 10) % 2 == 0 ? 1 : 2;
+}
+
+void aprende_lista(Juego& juego, int lista) {
+    if (!lista_valida(lista)) return;
+    const Grupo g = grupo_aprendizaje(juego.pj.profesion, lista);
+    if (g == Grupo::ninguno) return;
+    std::uint8_t& conocida = juego.pj.listas_conocidas[lista];
+    const int k = conocida;
+    int nuevo = k;
+    if (es_lista_arcana(lista)) {
+        const Escala_arcana e = escala_arcana(g);
+        if (k <= 1) {
+            nuevo = e.primera;
+        } else {
+            for (const Paso& p : e.pasos)
+                if (p.hasta != 0 && k < p.hasta) {
+                    nuevo = k + p.paso;
+                    break;
+                }
+        }
+    } else {
+        nuevo = k <= 1 ? primera_vez(g, lista) : siguiente_nivel(k);
+    }
+    conocida = static_cast<std::uint8_t>(nuevo);
+}
+
+void fin_desarrollo(Juego& juego, Arreglo<Rangos_grupo, 1, 5>& rangos_armadura,
+                    std::vector<THabilidad>& cabeza) {
+    Personaje& pj = juego.pj;
+    for (Rangos_grupo& g : rangos_armadura) g.rangos = g.rangos_nuevos;
+
+    const int p = pj.profesion;
+    const bool lanza_hechizos_base = (p >= Mago && p <= Astrologo) || p == Archimago || p == Druida;
+    pj.habilidades_fijas[1].bonif_profesion =
+        static_cast<std::int16_t>(lanza_hechizos_base ? std::min(pj.nivel - 1, 20) : 0);
+
+    std::size_t i = 0;
+    while (i < cabeza.size()) {
+        // Where the walk goes on: the node after this one, unless this one leaves the list.
+        std::size_t siguiente = i + 1;
+        THabilidad& h = cabeza[i];
+        h.rangos = h.rangos_nuevos;
+
+        const bool primera = h.id == hab_lista_hechizos;
+        const bool segunda = h.id == hab_segunda_lista_hechizos;
+        const int lista = primera ? pj.primera_lista : pj.segunda_lista;
+        // A line with ranks but no list chosen has nothing to learn.
+        if ((primera || segunda) && h.rangos_nuevos != 0 && lista_valida(lista)) {
+            const int t = obtener_total(juego, h);
+            const int r = t > 0 && t < 100 ? juego.interaccion->tirada_lista() : 1;
+            if (r + t > 100) {
+                juego.interaccion->mensaje(primera ? "Lista aprendida." : "2ª lista aprendida.");
+                h.rangos_nuevos = 0;
+                h.rangos = 0;
+                h.nombre = tabla_habilidades[h.id].nombre;
+                Puntos devuelto; // nothing to refund: the learnt line has no ranks left
+                if (primera) {
+                    aprende_lista(juego, pj.primera_lista);
+                    pj.primera_lista = 0;
+                    if (i + 1 < cabeza.size() && cabeza[i + 1].id == hab_segunda_lista_hechizos) {
+                        THabilidad& sube = cabeza[i + 1];
+                        sube.id = hab_lista_hechizos;
+                        sube.nombre = sube.rangos_nuevos == 0
+                                          ? std::string(tabla_habilidades[hab_lista_hechizos].nombre)
+                                          : "LH:" + desde_quinto(sube.nombre);
+                        borra_habilidad(juego, static_cast<int>(i), cabeza, devuelto, false);
+                        pj.primera_lista = pj.segunda_lista;
+                        pj.segunda_lista = 0;
+                        siguiente = i;
+                    } else {
+                        h.coste1 = juego.tabla_costes.coste_primero(
+                            tabla_habilidades[hab_lista_hechizos].fila_coste, pj.profesion);
+                    }
+                } else {
+                    aprende_lista(juego, pj.segunda_lista);
+                    borra_habilidad(juego, static_cast<int>(i), cabeza, devuelto, false);
+                    pj.segunda_lista = 0;
+                    siguiente = i;
+                }
+            } else {
+                juego.interaccion->mensaje("No ha aprendido la lista.");
+            }
+        }
+        i = siguiente;
+    }
+}
+
+} // namespace talix

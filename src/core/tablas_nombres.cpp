@@ -1,0 +1,96 @@
+// Names of the realms, the weapon categories and the skill categories.
+#include "core/tablas.h"
+
+#include "core/personaje.h"
+
+namespace talix {
+
+// clang-format off
+
+// By weapon category: the weapon-cost dialog's labels and the weapon pickers' items.
+constexpr Arreglo<std::string_view, 1, 6> etiquetas_coste_armas = {
+    /* 1 */ "Armas de filo",
+    /* 2 */ "Armas contundentes",
+    /* 3 */ "Armas a dos manos",
+    /* 4 */ "Armas de proyectiles (arcos)",
+    /* 5 */ "Armas arrojadizas",
+    /* 6 */ "Armas de asta",
+};
+constexpr Arreglo<std::string_view, 1, 6> nombres_tipos_arma = {
+    /* 1 */ "De filo a una mano",
+    /* 2 */ "Contundentes a una mano",
+    /* 3 */ "A dos manos",
+    /* 4 */ "Arcos",
+    /* 5 */ "Arrojadizas",
+    /* 6 */ "De asta",
+};
+
+// Skill categories 1..16 as the insert-skill picker groups them.
+constexpr Arreglo<std::string_view, 1, 16> nombres_categorias = {
+    /*  1 */ "Académicas",
+    /*  2 */ "Animales",
+    /*  3 */ "Atléticas",
+    /*  4 */ "Combate",
+    /*  5 */ "Concentración",
+    /*  6 */ "Mortales",
+    /*  7 */ "Evaluación",
+    /*  8 */ "Generales",
+    /*  9 */ "Gimnásticas",
+    /* 10 */ "Lingüísticas",
+    /* 11 */ "Mágicas",
+    /* 12 */ "Médicas",
+    /* 13 */ "Percepción",
+    /* 14 */ "Sociales",
+    /* 15 */ "Subterfugio",
+    /* 16 */ "Supervivencia",
+};
+
+// clang-format on
+
+namespace {
+constexpr Arreglo<std::string_view, 0, 17> lista_tipos() {
+    Arreglo<std::string_view, 0, 17> tipos;
+    tipos[0] = "Armaduras";
+    tipos[1] = "Armas";
+    for (int c = 1; c <= 16; ++c) tipos[c + 1] = nombres_categorias[c];
+    return tipos;
+}
+} // namespace
+
+constexpr Arreglo<std::string_view, 0, 17> tipos_insertar_habilidad = lista_tipos();
+
+std::string_view nombre_reino(int reino) {
+    switch (reino) {
+    case Esencia:
+        return "Esencia";
+    case Canalizacion:
+        return "Canalización";
+    case Mentalismo:
+        return "Mentalismo";
+    case Esencia_canalizacion:
+        return "Esencia/Canalización";
+    case Esencia_mentalismo:
+        return "Esencia/Mentalismo";
+    case Canalizacion_mentalismo:
+        return "Canalización/Mentalismo";
+    case Tres_reinos:
+        return "Esen./Cana./Menta.";
+    default:
+        return {};
+    }
+}
+
+int crc_del_reino(int reino) {
+    switch (reino) {
+    case Esencia:
+        return Empatia;
+    case Canalizacion:
+        return Intuicion;
+    case Mentalismo:
+        return Presencia;
+    default:
+        return 0;
+    }
+}
+
+} // namespace talix
