@@ -77,7 +77,7 @@ void TForm37::FormActivate(ui::Component*) {
     habilita_personaje(false);
     // A missing or short table is reported here, once, and the program goes on with every
     // cost 0.
-    j.tabla_costes.carga_costes(busca_costes());
+    j.tabla_costes.carga_costes(busca_costes(programa_.carpetas_costes));
 }
 
 void TForm37::FormClose(ui::Component*) {

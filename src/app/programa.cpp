@@ -4,10 +4,11 @@
 #include "app/TImprimir.h"
 #include "app/TImprimir_hoja_magia.h"
 #include "app/TOpciones.h"
+#include "core/costes.h"
 
 namespace talix {
 
-Programa::Programa(ui::Application& app) : app_(app) {
+Programa::Programa(ui::Application& app) : carpetas_costes(talix::carpetas_costes()), app_(app) {
     juego_.interaccion = this;
     juego_.azar = azar_;
     // The program's creation order; the dialogs of the creation, development and background
@@ -35,6 +36,11 @@ void Programa::mensaje(const std::string& texto) {
 
 bool Programa::confirma(const std::string& texto) {
     return app_.Confirm(texto);
+}
+
+// The learning roll of a spell list: a d100 until the roll dialog of skill development takes it.
+int Programa::tirada_lista() {
+    return 1 + azar_->draw(100);
 }
 
 } // namespace talix

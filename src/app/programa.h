@@ -4,6 +4,7 @@
 // each other through it. A test builds a fresh one over its scripted user.
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "core/azar.h"
 #include "core/interaccion.h"
@@ -39,6 +40,9 @@ public:
     TOpciones& Opciones() { return *opciones_; }
     TImprimir& Imprimir() { return *imprimir_; }
     TImprimir_hoja_magia& Imprimir_hoja_magia() { return *imprimir_hoja_magia_; }
+
+    // Folders searched for "costes.tab" at start-up, in order.
+    std::vector<std::string> carpetas_costes;
 
     // What the shared rules ask of the program.
     void mensaje(const std::string& texto) override;

@@ -205,7 +205,7 @@ extern const Arreglo<std::string_view, 1, 20> nombres_tipos_armadura;
 
 // Group 1..5 of armour type `tipo` (1..20); types 5..20 are the armour groups 2..5 whose kinds
 // share their ranks.
-constexpr int grupo_armadura(int tipo) {
+constexpr int grupo_tipo_armadura(int tipo) {
     return (tipo - 1) / 4 + 1;
 }
 // Armour-manoeuvre skill kind of armour type `tipo`: type - 4 for types 5..20, 0 for types 1..4.

@@ -281,6 +281,9 @@ TEST_F(CostesFichero, CarpetasDelPrograma) {
     const auto carpetas = carpetas_costes();
     const fs::path exe = fs::read_symlink("/proc/self/exe").parent_path();
     std::string hallada_vacia = busca_costes();
+    // Without a table in the current folder the search goes on to the other folders (the build
+    // may have put the sample table beside the test program).
+    std::string esperada_vacia = busca_costes(carpetas);
     escribe(dir_ / "costes.tab", bytes_patron());
     std::string hallada = busca_costes();
     t_costes t;
@@ -291,7 +294,8 @@ TEST_F(CostesFichero, CarpetasDelPrograma) {
     EXPECT_EQ(fs::path(carpetas[0]), fs::canonical(dir_));
     EXPECT_EQ(fs::path(carpetas[1]), exe);
     EXPECT_FALSE(carpetas[2].empty());
-    EXPECT_EQ(hallada_vacia, busca_costes(carpetas));
+    EXPECT_EQ(hallada_vacia, esperada_vacia);
+    EXPECT_NE(fs::path(hallada_vacia), fs::canonical(dir_) / "costes.tab");
     EXPECT_EQ(fs::path(hallada), fs::canonical(dir_) / "costes.tab");
     EXPECT_EQ(t.obtener_costes(12, 4), palabra(12, 104));
 }

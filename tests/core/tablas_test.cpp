@@ -207,7 +207,7 @@ TEST(TablaHabilidades, ClasesConNombrePropio) {
 TEST(TablaArmaduras, TiposGruposYHabilidades) {
     for (int tipo = 1; tipo <= numero_tipos_armadura; ++tipo) {
         int k = habilidad_armadura(tipo);
-        EXPECT_EQ(grupo_armadura(tipo), (tipo - 1) / 4 + 1);
+        EXPECT_EQ(grupo_tipo_armadura(tipo), (tipo - 1) / 4 + 1);
         if (tipo <= 4) {
             EXPECT_EQ(k, 0);
             EXPECT_EQ(nombres_tipos_armadura[tipo], "SA: At-" + std::to_string(tipo));
