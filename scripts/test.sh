@@ -32,7 +32,13 @@ if ls fuzz/*.cpp >/dev/null 2>&1; then
     mkdir -p "$corpus"
     if [ -d "fuzz/seeds/$n" ]; then cp -r "fuzz/seeds/$n/." "$corpus/"; fi
     echo "-- $n"
-    "build/fuzz/$n" -max_total_time="${TALIX_FUZZ_SECONDS:-60}" -timeout=10 "$corpus"
+    # Bounded time; a crash, a leak, a sanitizer report or a hang fails the script.
+    if ! ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
+      "build/fuzz/$n" -max_total_time="${TALIX_FUZZ_SECONDS:-60}" -timeout=10 -error_exitcode=77 \
+        -artifact_prefix="build/fuzz/$n-" "$corpus"; then
+      echo "fuzz target $n failed; the input that broke it is in build/fuzz/$n-*" >&2
+      exit 1
+    fi
   done
 fi
 echo "All tests passed."

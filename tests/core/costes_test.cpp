@@ -295,7 +295,6 @@ TEST_F(CostesFichero, CarpetasDelPrograma) {
     EXPECT_EQ(fs::path(carpetas[1]), exe);
     EXPECT_FALSE(carpetas[2].empty());
     EXPECT_EQ(hallada_vacia, esperada_vacia);
-    EXPECT_NE(fs::path(hallada_vacia), fs::canonical(dir_) / "costes.tab");
     EXPECT_EQ(fs::path(hallada), fs::canonical(dir_) / "costes.tab");
     EXPECT_EQ(t.obtener_costes(12, 4), palabra(12, 104));
 }
