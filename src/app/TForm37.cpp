@@ -1,11 +1,17 @@
 #include "app/TForm37.h"
 
+#include <stdexcept>
+
 #include "app/TImprimir.h"
+#include "app/TImprimir_hoja_magia.h"
 #include "app/TOpciones.h"
+#include "app/fichero_personaje.h"
 #include "app/programa.h"
 #include "core/catalogo.h"
 #include "core/costes.h"
 #include "core/recalculo.h"
+#include "development/TModifica_crc.h"
+#include "development/TModifica_hab_fija.h"
 
 namespace talix {
 
@@ -63,6 +69,17 @@ TForm37::TForm37(Programa& programa) : ui::Form(programa.app()), programa_(progr
         if (e.click) e.item.OnClick = ui::handler(this, e.click);
     }
 
+    OpenDialog1.setName("OpenDialog1");
+    OpenDialog1.setDefaultExt("psj");
+    OpenDialog1.setFilter("Personaje|*.psj");
+    OpenDialog1.setFileMustExist(true);
+    OpenDialog1.setPathMustExist(true);
+    SaveDialog1.setName("SaveDialog1");
+    SaveDialog1.setDefaultExt("psj");
+    SaveDialog1.setFilter("Personaje|*.psj");
+    SaveDialog1.setOverwritePrompt(true);
+    SaveDialog1.setPathMustExist(true);
+
     OnActivate = ui::handler(this, &TForm37::FormActivate);
     OnClose = ui::handler(this, &TForm37::FormClose);
     OnResize = ui::handler(this, &TForm37::FormResize);
@@ -111,13 +128,59 @@ void TForm37::recalcula_bonificaciones() {
 // The creation chain, level advancement and skill editing are connected when their dialogs exist.
 void TForm37::Crearnuevo1Click(ui::Component*) {}
 void TForm37::Subirnivel1Click(ui::Component*) {}
-void TForm37::Caracteristicas1Click(ui::Component*) {}
-void TForm37::Habilidadesespeciales1Click(ui::Component*) {}
+void TForm37::Caracteristicas1Click(ui::Component*) {
+    programa_.Modifica_crc().ShowModal();
+    // Whatever button closed it: the derived bonuses and the power points follow the options.
+    recalcula_bonificaciones();
+    refresca_listado();
+    programa_.juego().personaje_creado = true;
+}
+void TForm37::Habilidadesespeciales1Click(ui::Component*) {
+    programa_.Modifica_hab_fija().ShowModal();
+    refresca_listado();
+    programa_.juego().personaje_creado = true;
+}
 void TForm37::Habilidades1Click(ui::Component*) {}
-void TForm37::HojadePersonaje1Click(ui::Component*) {}
-void TForm37::HojadeMagia1Click(ui::Component*) {}
-void TForm37::Cargarpersonaje1Click(ui::Component*) {}
-void TForm37::Grabarpersonaje1Click(ui::Component*) {}
+void TForm37::HojadePersonaje1Click(ui::Component* Sender) {
+    // The current state, whatever the list box shows; the list box itself is left alone.
+    TImprimir& imprimir = programa_.Imprimir();
+    imprimir.FormActivate(Sender);
+    imprimir.Button1Click(Sender);
+}
+void TForm37::HojadeMagia1Click(ui::Component* Sender) {
+    programa_.Imprimir_hoja_magia().FormActivate(Sender);
+}
+// The pair is read and checked whole before anything of the current character changes; a bad pair
+// leaves the character, its sheet and the menu as they were.
+void TForm37::Cargarpersonaje1Click(ui::Component*) {
+    if (!OpenDialog1.Execute()) return;
+    Resultado_carga carga = carga_personaje(OpenDialog1.FileName());
+    if (!carga.ok()) throw std::runtime_error(carga.error);
+    Personaje& pj = programa_.pj();
+    std::vector<TArma> armas = std::move(pj.lista_armas); // the files do not hold the weapon list
+    pj = std::move(*carga.personaje);
+    pj.lista_armas = std::move(armas);
+    habilita_personaje(true);
+    recalcula_bonificaciones();
+    refresca_listado();
+    programa_.juego().personaje_creado = true;
+}
+
+// Both files are written beside each other and put in place together; a failed save leaves the
+// old pair as it was and reaches the error box with the file and the reason.
+void TForm37::Grabarpersonaje1Click(ui::Component*) {
+    for (;;) {
+        SaveDialog1.setFileName(nombre_fichero_por_defecto(programa_.pj().nombre_personaje.str()));
+        if (!SaveDialog1.Execute()) return;
+        const std::string& nombre = SaveDialog1.FileName();
+        if (!nombre.empty() && (nombre.back() == '\\' || nombre.back() == '/')) {
+            programa_.app().ShowMessage("Ha de introducir un nombre");
+            continue;
+        }
+        guarda_personaje(programa_.pj(), nombre);
+        return;
+    }
+}
 
 void TForm37::Salir1Click(ui::Component*) {
     Close();

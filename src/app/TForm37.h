@@ -34,6 +34,9 @@ public:
     ui::MenuItem Opciones1{MainMenu1};
     ui::MenuItem Modificar1{Opciones1};
 
+    ui::FileDialog OpenDialog1{*this, ui::FileDialogKind::Open};
+    ui::FileDialog SaveDialog1{*this, ui::FileDialogKind::Save};
+
     void FormActivate(ui::Component* Sender);
     void FormClose(ui::Component* Sender);
     void FormResize(ui::Component* Sender);
