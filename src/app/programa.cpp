@@ -5,6 +5,8 @@
 #include "app/TImprimir_hoja_magia.h"
 #include "app/TOpciones.h"
 #include "core/costes.h"
+#include "development/TModifica_crc.h"
+#include "development/TModifica_hab_fija.h"
 
 namespace talix {
 
@@ -16,6 +18,8 @@ Programa::Programa(ui::Application& app) : carpetas_costes(talix::carpetas_coste
     form37_ = std::make_unique<TForm37>(*this);
     imprimir_ = std::make_unique<TImprimir>(*this);
     opciones_ = std::make_unique<TOpciones>(*this);
+    modifica_crc_ = std::make_unique<TModifica_crc>(*this);
+    modifica_hab_fija_ = std::make_unique<TModifica_hab_fija>(*this);
     imprimir_hoja_magia_ = std::make_unique<TImprimir_hoja_magia>(*this);
 }
 

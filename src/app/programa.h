@@ -17,6 +17,8 @@ class TForm37;
 class TOpciones;
 class TImprimir;
 class TImprimir_hoja_magia;
+class TModifica_crc;
+class TModifica_hab_fija;
 
 class Programa : public Interaccion {
 public:
@@ -40,6 +42,8 @@ public:
     TOpciones& Opciones() { return *opciones_; }
     TImprimir& Imprimir() { return *imprimir_; }
     TImprimir_hoja_magia& Imprimir_hoja_magia() { return *imprimir_hoja_magia_; }
+    TModifica_crc& Modifica_crc() { return *modifica_crc_; }
+    TModifica_hab_fija& Modifica_hab_fija() { return *modifica_hab_fija_; }
 
     // Folders searched for "costes.tab" at start-up, in order.
     std::vector<std::string> carpetas_costes;
@@ -58,6 +62,8 @@ private:
     std::unique_ptr<TForm37> form37_;
     std::unique_ptr<TImprimir> imprimir_;
     std::unique_ptr<TOpciones> opciones_;
+    std::unique_ptr<TModifica_crc> modifica_crc_;
+    std::unique_ptr<TModifica_hab_fija> modifica_hab_fija_;
     std::unique_ptr<TImprimir_hoja_magia> imprimir_hoja_magia_;
 };
 
