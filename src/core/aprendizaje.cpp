@@ -186,7 +186,8 @@ void fin_desarrollo(Juego& juego, Arreglo<Rangos_grupo, 1, 5>& rangos_armadura,
                     if (i + 1 < cabeza.size() && cabeza[i + 1].id == hab_segunda_lista_hechizos) {
                         THabilidad& sube = cabeza[i + 1];
                         sube.id = hab_lista_hechizos;
-                        sube.nombre = sube.rangos_nuevos == 0
+                        // A second line without a chosen list keeps no "LH2: " name to carry over.
+                        sube.nombre = sube.rangos_nuevos == 0 || !lista_valida(pj.segunda_lista)
                                           ? std::string(tabla_habilidades[hab_lista_hechizos].nombre)
                                           : "LH:" + desde_quinto(sube.nombre);
                         borra_habilidad(juego, static_cast<int>(i), cabeza, devuelto, false);

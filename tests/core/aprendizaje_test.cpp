@@ -305,6 +305,23 @@ TEST_F(FinDesarrollo, LaSegundaListaSubeAlPuestoDeLaPrimera) {
     }
 }
 
+// A second-list line given ranks without a list (the skill editor allows it) keeps its ranks when
+// it moves up, under the plain name of the first-list skill.
+TEST_F(FinDesarrollo, SegundaLineaSinListaSubeConSuNombreLimpio) {
+    prepara({60});
+    j.pj.primera_lista = 15;
+    j.pj.segunda_lista = 0;
+    j.pj.lista_habilidades = {nodo(hab_lista_hechizos, "LH: Ley del fuego", 1, 3, 35),
+                              nodo(hab_segunda_lista_hechizos, "2ª lista de hechizos", 0, 2, 40)};
+    fin();
+    EXPECT_EQ(guion.mensajes, std::vector<std::string>{"Lista aprendida."});
+    ASSERT_EQ(j.pj.lista_habilidades.size(), 1u);
+    EXPECT_EQ(j.pj.lista_habilidades[0].id, hab_lista_hechizos);
+    EXPECT_EQ(j.pj.lista_habilidades[0].nombre.str(), "Lista de hechizos");
+    EXPECT_EQ(j.pj.lista_habilidades[0].rangos_nuevos, 2);
+    EXPECT_EQ(j.pj.primera_lista, 0);
+}
+
 TEST_F(FinDesarrollo, SegundaListaAprendidaSaleDeLaLista) {
     guion.tiradas = {80};
     j.pj.primera_lista = 15;
