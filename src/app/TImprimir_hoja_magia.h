@@ -14,8 +14,15 @@ public:
     ui::ListBox ListBox1{*this};
     ui::Button Button1{*this};
 
+    // Composes the spell sheet into ListBox1, copies it into TImprimir and prints it there
+    // (called directly; the form is never shown).
     void FormActivate(ui::Component* Sender);
     void Button1Click(ui::Component* Sender);
+
+    // One group of the list section: lists `lista1` and `lista2` side by side, or `lista1` alone
+    // when `lista2` is 0.
+    void anadir(int lista1, int lista2);
+    static int maximo(int a, int b);
 
 private:
     Programa& programa_;
