@@ -721,9 +721,16 @@ void guarda_personaje(const Personaje& pj, const fs::path& ruta) {
         } else {
             fs::remove(companero, ec2);
         }
-        if (ec2)
-            throw std::runtime_error(std::string(e.what()) + " Tampoco se ha podido restaurar el fichero " +
-                                     entre_comillas(companero.string()) + ": " + ec2.message() + ".");
+        if (ec2) {
+            std::string mensaje = std::string(e.what()) + " Tampoco se ha podido restaurar el fichero " +
+                                  entre_comillas(companero.string()) + ": " + ec2.message() + ".";
+            if (habia_companero) {
+                // The only copy of the old skills is kept where it is, and named.
+                mensaje += " Las habilidades anteriores quedan en " + entre_comillas(t.copia.string()) + ".";
+                t.copia.clear();
+            }
+            throw std::runtime_error(mensaje);
+        }
         throw;
     }
     sincroniza_carpeta(ruta);
