@@ -5,8 +5,25 @@
 #include "app/TImprimir_hoja_magia.h"
 #include "app/TOpciones.h"
 #include "core/costes.h"
+#include "creation/TIntroduce_crc.h"
+#include "creation/TAsigna_coste_armas.h"
+#include "creation/TSelec_armadura.h"
+#include "creation/TSelec_armas.h"
+#include "creation/TSelec_crc_ppals.h"
+#include "creation/TSelec_idioma_nivel10.h"
+#include "creation/TSelec_lista.h"
+#include "creation/TSelec_listas_archimago.h"
+#include "creation/TSelec_listas_base.h"
+#include "creation/TSelec_mano.h"
+#include "creation/TSelec_raza_prof_reino.h"
+#include "creation/TTira_poten.h"
+#include "development/TIntroduce_habilidad.h"
 #include "development/TModifica_crc.h"
 #include "development/TModifica_hab_fija.h"
+#include "development/TSelec_idioma.h"
+#include "development/TSelec_montar.h"
+#include "development/TTirada_lista.h"
+#include "development/TTirada_pv.h"
 
 namespace talix {
 
@@ -16,11 +33,28 @@ Programa::Programa(ui::Application& app) : carpetas_costes(talix::carpetas_coste
     // The program's creation order; the dialogs of the creation, development and background
     // steps join in their places as they are written.
     form37_ = std::make_unique<TForm37>(*this);
+    introduce_crc_ = std::make_unique<TIntroduce_crc>(*this);
+    selec_raza_prof_reino_ = std::make_unique<TSelec_raza_prof_reino>(*this);
+    tira_poten_ = std::make_unique<TTira_poten>(*this);
+    asigna_coste_armas_ = std::make_unique<TAsigna_coste_armas>(*this);
+    selec_armadura_ = std::make_unique<TSelec_armadura>(*this);
+    selec_armas_ = std::make_unique<TSelec_armas>(*this);
+    selec_mano_ = std::make_unique<TSelec_mano>(*this);
+    tirada_pv_ = std::make_unique<TTirada_pv>(*this);
+    selec_lista_ = std::make_unique<TSelec_lista>(*this);
+    selec_crc_ppals_ = std::make_unique<TSelec_crc_ppals>(*this);
+    selec_montar_ = std::make_unique<TSelec_montar>(*this);
+    selec_idioma_ = std::make_unique<TSelec_idioma>(*this);
+    introduce_habilidad_ = std::make_unique<TIntroduce_habilidad>(*this);
+    tirada_lista_ = std::make_unique<TTirada_lista>(*this);
+    selec_listas_base_ = std::make_unique<TSelec_listas_base>(*this);
+    selec_idioma_nivel10_ = std::make_unique<TSelec_idioma_nivel10>(*this);
     imprimir_ = std::make_unique<TImprimir>(*this);
     opciones_ = std::make_unique<TOpciones>(*this);
     modifica_crc_ = std::make_unique<TModifica_crc>(*this);
     modifica_hab_fija_ = std::make_unique<TModifica_hab_fija>(*this);
     imprimir_hoja_magia_ = std::make_unique<TImprimir_hoja_magia>(*this);
+    selec_listas_archimago_ = std::make_unique<TSelec_listas_archimago>(*this);
 }
 
 Programa::~Programa() = default;
@@ -42,9 +76,10 @@ bool Programa::confirma(const std::string& texto) {
     return app_.Confirm(texto);
 }
 
-// The learning roll of a spell list: a d100 until the roll dialog of skill development takes it.
+// The learning roll of a spell list, asked through its roll dialog.
 int Programa::tirada_lista() {
-    return 1 + azar_->draw(100);
+    tirada_lista_->ShowModal();
+    return tirada_lista_->tirada_lista;
 }
 
 } // namespace talix

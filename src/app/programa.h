@@ -19,6 +19,23 @@ class TImprimir;
 class TImprimir_hoja_magia;
 class TModifica_crc;
 class TModifica_hab_fija;
+class TIntroduce_crc;
+class TSelec_raza_prof_reino;
+class TTira_poten;
+class TAsigna_coste_armas;
+class TSelec_idioma_nivel10;
+class TSelec_crc_ppals;
+class TSelec_armadura;
+class TSelec_armas;
+class TSelec_mano;
+class TSelec_lista;
+class TSelec_listas_base;
+class TSelec_listas_archimago;
+class TTirada_pv;
+class TSelec_montar;
+class TSelec_idioma;
+class TIntroduce_habilidad;
+class TTirada_lista;
 
 class Programa : public Interaccion {
 public:
@@ -44,6 +61,23 @@ public:
     TImprimir_hoja_magia& Imprimir_hoja_magia() { return *imprimir_hoja_magia_; }
     TModifica_crc& Modifica_crc() { return *modifica_crc_; }
     TModifica_hab_fija& Modifica_hab_fija() { return *modifica_hab_fija_; }
+    TIntroduce_crc& Introduce_crc() { return *introduce_crc_; }
+    TSelec_raza_prof_reino& Selec_raza_prof_reino() { return *selec_raza_prof_reino_; }
+    TTira_poten& Tira_poten() { return *tira_poten_; }
+    TAsigna_coste_armas& Asigna_coste_armas() { return *asigna_coste_armas_; }
+    TSelec_idioma_nivel10& Selec_idioma_nivel10() { return *selec_idioma_nivel10_; }
+    TSelec_crc_ppals& Selec_crc_ppals() { return *selec_crc_ppals_; }
+    TSelec_armadura& Selec_armadura() { return *selec_armadura_; }
+    TSelec_armas& Selec_armas() { return *selec_armas_; }
+    TSelec_mano& Selec_mano() { return *selec_mano_; }
+    TSelec_lista& Selec_lista() { return *selec_lista_; }
+    TSelec_listas_base& Selec_listas_base() { return *selec_listas_base_; }
+    TSelec_listas_archimago& Selec_listas_archimago() { return *selec_listas_archimago_; }
+    TTirada_pv& Tirada_pv() { return *tirada_pv_; }
+    TSelec_montar& Selec_montar() { return *selec_montar_; }
+    TSelec_idioma& Selec_idioma() { return *selec_idioma_; }
+    TIntroduce_habilidad& Introduce_habilidad() { return *introduce_habilidad_; }
+    TTirada_lista& Tirada_lista() { return *tirada_lista_; }
 
     // Folders searched for "costes.tab" at start-up, in order.
     std::vector<std::string> carpetas_costes;
@@ -65,6 +99,23 @@ private:
     std::unique_ptr<TModifica_crc> modifica_crc_;
     std::unique_ptr<TModifica_hab_fija> modifica_hab_fija_;
     std::unique_ptr<TImprimir_hoja_magia> imprimir_hoja_magia_;
+    std::unique_ptr<TIntroduce_crc> introduce_crc_;
+    std::unique_ptr<TSelec_raza_prof_reino> selec_raza_prof_reino_;
+    std::unique_ptr<TTira_poten> tira_poten_;
+    std::unique_ptr<TAsigna_coste_armas> asigna_coste_armas_;
+    std::unique_ptr<TSelec_idioma_nivel10> selec_idioma_nivel10_;
+    std::unique_ptr<TSelec_crc_ppals> selec_crc_ppals_;
+    std::unique_ptr<TSelec_armadura> selec_armadura_;
+    std::unique_ptr<TSelec_armas> selec_armas_;
+    std::unique_ptr<TSelec_mano> selec_mano_;
+    std::unique_ptr<TSelec_lista> selec_lista_;
+    std::unique_ptr<TSelec_listas_base> selec_listas_base_;
+    std::unique_ptr<TSelec_listas_archimago> selec_listas_archimago_;
+    std::unique_ptr<TTirada_pv> tirada_pv_;
+    std::unique_ptr<TSelec_montar> selec_montar_;
+    std::unique_ptr<TSelec_idioma> selec_idioma_;
+    std::unique_ptr<TIntroduce_habilidad> introduce_habilidad_;
+    std::unique_ptr<TTirada_lista> tirada_lista_;
 };
 
 } // namespace talix
