@@ -1,11 +1,60 @@
+// The talix executable: the program's forms on the Qt desktop front end.
+//
+// Start-up seams (qt/startup.h): --screenshot PATH and --measure-startup act on the main window's
+// first show, then close every form through the model and quit.
 #include <QApplication>
-#include <QMainWindow>
+#include <QDialog>
+#include <QTimer>
+
+#include "app/programa.h"
+#include "qt/qt_backend.h"
+#include "qt/startup.h"
+#include "ui/application.h"
+#include "ui/form.h"
+
+namespace {
+
+// Ends the run as the person would: every box answered, every dialog closed, then the main window.
+void cierraTodo(ui::Application& app) {
+    auto* timer = new QTimer(qApp);
+    QObject::connect(timer, &QTimer::timeout, timer, [&app, timer] {
+        if (app.Terminated()) {
+            timer->deleteLater();
+            return;
+        }
+        QWidget* modal = QApplication::activeModalWidget();
+        if (auto* box = qobject_cast<QDialog*>(modal); box != nullptr) {
+            box->reject();
+            return;
+        }
+        const auto stack = app.modalStack();
+        for (auto it = stack.rbegin(); it != stack.rend(); ++it) (*it)->Close();
+        if (stack.empty() && app.MainForm() != nullptr) app.MainForm()->Close();
+    });
+    timer->start(20);
+}
+
+} // namespace
 
 int main(int argc, char** argv) {
-    QApplication app(argc, argv);
-    QMainWindow w;
-    w.setWindowTitle("CREADOR DE PERSONAJES PARA VELLMARRAN (V 1.002 B)");
-    w.resize(640, 480);
-    w.show();
-    return app.exec();
+    const qtui::StartupOptions seams = qtui::takeStartupOptions(argc, argv);
+    QApplication qapp(argc, argv);
+    ui::Application app;
+    qtui::QtBackend backend(app);
+
+    bool seamsOk = true;
+    if (seams.any()) {
+        backend.setWindowShownHook([&](ui::Form& f, QWidget& w) {
+            if (!f.isMainWindow()) return;
+            backend.setWindowShownHook(nullptr);
+            qtui::onFirstShow(w, [&](QWidget& shown) {
+                seamsOk = qtui::runStartupSeams(seams, shown, qtui::secondsSinceProcessStart());
+                cierraTodo(app);
+            });
+        });
+    }
+
+    talix::Programa programa(app);
+    programa.ejecuta();
+    return seamsOk ? 0 : 1;
 }
