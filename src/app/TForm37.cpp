@@ -12,6 +12,8 @@
 #include "core/recalculo.h"
 #include "development/TModifica_crc.h"
 #include "development/TModifica_hab_fija.h"
+#include "development/TPoner_cruces.h"
+#include "development/TTirada_aumento_crc.h"
 
 namespace talix {
 
@@ -127,7 +129,12 @@ void TForm37::recalcula_bonificaciones() {
 
 // The creation chain, level advancement and skill editing are connected when their dialogs exist.
 void TForm37::Crearnuevo1Click(ui::Component*) {}
-void TForm37::Subirnivel1Click(ui::Component*) {}
+void TForm37::Subirnivel1Click(ui::Component*) {
+    ++programa_.pj().nivel;
+    // Its own "&Cancelar" lowers the level again; the sheet is shown however it ended.
+    programa_.Tirada_aumento_crc().ShowModal();
+    refresca_listado();
+}
 void TForm37::Caracteristicas1Click(ui::Component*) {
     programa_.Modifica_crc().ShowModal();
     // Whatever button closed it: the derived bonuses and the power points follow the options.
@@ -140,7 +147,28 @@ void TForm37::Habilidadesespeciales1Click(ui::Component*) {
     refresca_listado();
     programa_.juego().personaje_creado = true;
 }
-void TForm37::Habilidades1Click(ui::Component*) {}
+void TForm37::Habilidades1Click(ui::Component*) {
+    TPoner_cruces& cruces = programa_.Poner_cruces();
+    cruces.modo_modificar = true;
+    cruces.modo_subir_nivel = false;
+    cruces.atras_poner_cruces = false;
+    cruces.setCaption(std::string(TPoner_cruces::titulo_modificacion));
+    cruces.Button4.setVisible(false);
+    cruces.Button3.setVisible(false);
+    cruces.BitBtn1.setVisible(true);
+    cruces.BitBtn2.setCaption("&Cancelar");
+    cruces.BitBtn3.setCaption("&Aceptar");
+    cruces.ShowModal();
+    cruces.modo_modificar = false;
+    cruces.setCaption(std::string(TPoner_cruces::titulo_adolescencia));
+    cruces.Button4.setVisible(true);
+    cruces.Button3.setVisible(true);
+    cruces.BitBtn1.setVisible(false);
+    cruces.BitBtn2.setCaption("&Atras");
+    cruces.BitBtn3.setCaption("&Siguiente");
+    refresca_listado();
+    programa_.juego().personaje_creado = true;
+}
 void TForm37::HojadePersonaje1Click(ui::Component* Sender) {
     // The current state, whatever the list box shows; the list box itself is left alone.
     TImprimir& imprimir = programa_.Imprimir();

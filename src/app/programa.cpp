@@ -4,24 +4,39 @@
 #include "app/TImprimir.h"
 #include "app/TImprimir_hoja_magia.h"
 #include "app/TOpciones.h"
+#include "background/TSelec_crc_25.h"
+#include "background/TSelec_habilidad_armas.h"
+#include "background/TSelec_habilidad_especial.h"
+#include "background/TSelec_habilidad_magia.h"
+#include "background/TTirada_reino.h"
+#include "background/TSelec_crc_aumentar.h"
+#include "background/TSelec_idioma_historial.h"
+#include "background/TSelec_rango_5.h"
+#include "background/Tselec_habilidad_secundaria_hoja.h"
+#include "background/TPuntos_de_historial.h"
 #include "core/costes.h"
 #include "creation/TIntroduce_crc.h"
 #include "creation/TAsigna_coste_armas.h"
 #include "creation/TSelec_armadura.h"
 #include "creation/TSelec_armas.h"
+#include "creation/TSelec_armadura_puesta.h"
 #include "creation/TSelec_crc_ppals.h"
 #include "creation/TSelec_idioma_nivel10.h"
 #include "creation/TSelec_lista.h"
 #include "creation/TSelec_listas_archimago.h"
 #include "creation/TSelec_listas_base.h"
 #include "creation/TSelec_mano.h"
+#include "creation/TSelec_peso_altura.h"
 #include "creation/TSelec_raza_prof_reino.h"
 #include "creation/TTira_poten.h"
 #include "development/TIntroduce_habilidad.h"
 #include "development/TModifica_crc.h"
 #include "development/TModifica_hab_fija.h"
+#include "development/TModifica_habilidad.h"
+#include "development/TPoner_cruces.h"
 #include "development/TSelec_idioma.h"
 #include "development/TSelec_montar.h"
+#include "development/TTirada_aumento_crc.h"
 #include "development/TTirada_lista.h"
 #include "development/TTirada_pv.h"
 
@@ -37,6 +52,7 @@ Programa::Programa(ui::Application& app) : carpetas_costes(talix::carpetas_coste
     selec_raza_prof_reino_ = std::make_unique<TSelec_raza_prof_reino>(*this);
     tira_poten_ = std::make_unique<TTira_poten>(*this);
     asigna_coste_armas_ = std::make_unique<TAsigna_coste_armas>(*this);
+    poner_cruces_ = std::make_unique<TPoner_cruces>(*this);
     selec_armadura_ = std::make_unique<TSelec_armadura>(*this);
     selec_armas_ = std::make_unique<TSelec_armas>(*this);
     selec_mano_ = std::make_unique<TSelec_mano>(*this);
@@ -48,13 +64,27 @@ Programa::Programa(ui::Application& app) : carpetas_costes(talix::carpetas_coste
     introduce_habilidad_ = std::make_unique<TIntroduce_habilidad>(*this);
     tirada_lista_ = std::make_unique<TTirada_lista>(*this);
     selec_listas_base_ = std::make_unique<TSelec_listas_base>(*this);
+    puntos_de_historial_ = std::make_unique<TPuntos_de_historial>(*this);
+    selec_habilidad_secundaria_hoja_ = std::make_unique<Tselec_habilidad_secundaria_hoja>(*this);
     selec_idioma_nivel10_ = std::make_unique<TSelec_idioma_nivel10>(*this);
+    selec_idioma_historial_ = std::make_unique<TSelec_idioma_historial>(*this);
+    selec_crc_aumentar_ = std::make_unique<TSelec_crc_aumentar>(*this);
+    selec_rango_5_ = std::make_unique<TSelec_rango_5>(*this);
+    selec_habilidad_especial_ = std::make_unique<TSelec_habilidad_especial>(*this);
+    tirada_reino_ = std::make_unique<TTirada_reino>(*this);
+    selec_peso_altura_ = std::make_unique<TSelec_peso_altura>(*this);
     imprimir_ = std::make_unique<TImprimir>(*this);
+    selec_armadura_puesta_ = std::make_unique<TSelec_armadura_puesta>(*this);
+    tirada_aumento_crc_ = std::make_unique<TTirada_aumento_crc>(*this);
     opciones_ = std::make_unique<TOpciones>(*this);
     modifica_crc_ = std::make_unique<TModifica_crc>(*this);
     modifica_hab_fija_ = std::make_unique<TModifica_hab_fija>(*this);
+    modifica_habilidad_ = std::make_unique<TModifica_habilidad>(*this);
     imprimir_hoja_magia_ = std::make_unique<TImprimir_hoja_magia>(*this);
     selec_listas_archimago_ = std::make_unique<TSelec_listas_archimago>(*this);
+    selec_habilidad_magia_ = std::make_unique<TSelec_habilidad_magia>(*this);
+    selec_habilidad_armas_ = std::make_unique<TSelec_habilidad_armas>(*this);
+    selec_crc_25_ = std::make_unique<TSelec_crc_25>(*this);
 }
 
 Programa::~Programa() = default;

@@ -19,10 +19,12 @@ class TImprimir;
 class TImprimir_hoja_magia;
 class TModifica_crc;
 class TModifica_hab_fija;
+class TModifica_habilidad;
 class TIntroduce_crc;
 class TSelec_raza_prof_reino;
 class TTira_poten;
 class TAsigna_coste_armas;
+class TPoner_cruces;
 class TSelec_idioma_nivel10;
 class TSelec_crc_ppals;
 class TSelec_armadura;
@@ -36,6 +38,19 @@ class TSelec_montar;
 class TSelec_idioma;
 class TIntroduce_habilidad;
 class TTirada_lista;
+class TSelec_peso_altura;
+class TSelec_armadura_puesta;
+class Tselec_habilidad_secundaria_hoja;
+class TSelec_idioma_historial;
+class TSelec_crc_aumentar;
+class TSelec_rango_5;
+class TSelec_crc_25;
+class TSelec_habilidad_especial;
+class TTirada_reino;
+class TSelec_habilidad_magia;
+class TSelec_habilidad_armas;
+class TTirada_aumento_crc;
+class TPuntos_de_historial;
 
 class Programa : public Interaccion {
 public:
@@ -61,10 +76,12 @@ public:
     TImprimir_hoja_magia& Imprimir_hoja_magia() { return *imprimir_hoja_magia_; }
     TModifica_crc& Modifica_crc() { return *modifica_crc_; }
     TModifica_hab_fija& Modifica_hab_fija() { return *modifica_hab_fija_; }
+    TModifica_habilidad& Modifica_habilidad() { return *modifica_habilidad_; }
     TIntroduce_crc& Introduce_crc() { return *introduce_crc_; }
     TSelec_raza_prof_reino& Selec_raza_prof_reino() { return *selec_raza_prof_reino_; }
     TTira_poten& Tira_poten() { return *tira_poten_; }
     TAsigna_coste_armas& Asigna_coste_armas() { return *asigna_coste_armas_; }
+    TPoner_cruces& Poner_cruces() { return *poner_cruces_; }
     TSelec_idioma_nivel10& Selec_idioma_nivel10() { return *selec_idioma_nivel10_; }
     TSelec_crc_ppals& Selec_crc_ppals() { return *selec_crc_ppals_; }
     TSelec_armadura& Selec_armadura() { return *selec_armadura_; }
@@ -78,6 +95,21 @@ public:
     TSelec_idioma& Selec_idioma() { return *selec_idioma_; }
     TIntroduce_habilidad& Introduce_habilidad() { return *introduce_habilidad_; }
     TTirada_lista& Tirada_lista() { return *tirada_lista_; }
+    TSelec_peso_altura& Selec_peso_altura() { return *selec_peso_altura_; }
+    TSelec_armadura_puesta& Selec_armadura_puesta() { return *selec_armadura_puesta_; }
+    Tselec_habilidad_secundaria_hoja& selec_habilidad_secundaria_hoja() {
+        return *selec_habilidad_secundaria_hoja_;
+    }
+    TSelec_idioma_historial& Selec_idioma_historial() { return *selec_idioma_historial_; }
+    TSelec_crc_aumentar& Selec_crc_aumentar() { return *selec_crc_aumentar_; }
+    TSelec_rango_5& Selec_rango_5() { return *selec_rango_5_; }
+    TSelec_crc_25& Selec_crc_25() { return *selec_crc_25_; }
+    TSelec_habilidad_especial& Selec_habilidad_especial() { return *selec_habilidad_especial_; }
+    TTirada_reino& Tirada_reino() { return *tirada_reino_; }
+    TSelec_habilidad_magia& Selec_habilidad_magia() { return *selec_habilidad_magia_; }
+    TSelec_habilidad_armas& Selec_habilidad_armas() { return *selec_habilidad_armas_; }
+    TTirada_aumento_crc& Tirada_aumento_crc() { return *tirada_aumento_crc_; }
+    TPuntos_de_historial& Puntos_de_historial() { return *puntos_de_historial_; }
 
     // Folders searched for "costes.tab" at start-up, in order.
     std::vector<std::string> carpetas_costes;
@@ -98,11 +130,13 @@ private:
     std::unique_ptr<TOpciones> opciones_;
     std::unique_ptr<TModifica_crc> modifica_crc_;
     std::unique_ptr<TModifica_hab_fija> modifica_hab_fija_;
+    std::unique_ptr<TModifica_habilidad> modifica_habilidad_;
     std::unique_ptr<TImprimir_hoja_magia> imprimir_hoja_magia_;
     std::unique_ptr<TIntroduce_crc> introduce_crc_;
     std::unique_ptr<TSelec_raza_prof_reino> selec_raza_prof_reino_;
     std::unique_ptr<TTira_poten> tira_poten_;
     std::unique_ptr<TAsigna_coste_armas> asigna_coste_armas_;
+    std::unique_ptr<TPoner_cruces> poner_cruces_;
     std::unique_ptr<TSelec_idioma_nivel10> selec_idioma_nivel10_;
     std::unique_ptr<TSelec_crc_ppals> selec_crc_ppals_;
     std::unique_ptr<TSelec_armadura> selec_armadura_;
@@ -116,6 +150,19 @@ private:
     std::unique_ptr<TSelec_idioma> selec_idioma_;
     std::unique_ptr<TIntroduce_habilidad> introduce_habilidad_;
     std::unique_ptr<TTirada_lista> tirada_lista_;
+    std::unique_ptr<TSelec_peso_altura> selec_peso_altura_;
+    std::unique_ptr<TSelec_armadura_puesta> selec_armadura_puesta_;
+    std::unique_ptr<Tselec_habilidad_secundaria_hoja> selec_habilidad_secundaria_hoja_;
+    std::unique_ptr<TSelec_idioma_historial> selec_idioma_historial_;
+    std::unique_ptr<TSelec_crc_aumentar> selec_crc_aumentar_;
+    std::unique_ptr<TSelec_rango_5> selec_rango_5_;
+    std::unique_ptr<TSelec_crc_25> selec_crc_25_;
+    std::unique_ptr<TSelec_habilidad_especial> selec_habilidad_especial_;
+    std::unique_ptr<TTirada_reino> tirada_reino_;
+    std::unique_ptr<TSelec_habilidad_magia> selec_habilidad_magia_;
+    std::unique_ptr<TSelec_habilidad_armas> selec_habilidad_armas_;
+    std::unique_ptr<TTirada_aumento_crc> tirada_aumento_crc_;
+    std::unique_ptr<TPuntos_de_historial> puntos_de_historial_;
 };
 
 } // namespace talix

@@ -27,6 +27,9 @@ struct Pies_pulgadas {
 int tirada_abierta(Azar& azar, bool bajo);
 // Band 1..27 of a height roll, which is first clamped into -220..320.
 int banda_altura(int tirada);
+// Height in inches of row `fila` of height table `tabla` (1..6); beyond either end of the table
+// an inch a row.
+int pulgadas_fila(int tabla, int fila);
 // The random height of `raza` for a man or a woman, with the table row (`fila`, may lie outside
 // 1..27) and the table (1..6) that the weight reads. Special ability 19 of `pj` makes every roll
 // 320.

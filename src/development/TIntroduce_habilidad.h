@@ -37,8 +37,8 @@ public:
     ui::BitBtn BitBtn3{*this};
 
     // Hand-over variables.
-    std::uint8_t habilidad_introducida = 0;  // kind 1..237; 0 = nothing chosen or cancelled
-    std::uint8_t tipo_arma_introducida = 0;  // 1..6 for the weapon kinds 92..97, else 0
+    std::uint8_t habilidad_introducida = 0;   // kind 1..237; 0 = nothing chosen or cancelled
+    std::uint8_t tipo_arma_introducida = 0;   // 1..6 for the weapon kinds 92..97, else 0
     Cadena<255> nombre_habilidad_introducida; // the kind's name, or a weapon name with its hand
 
     void FormActivate(ui::Component* Sender);

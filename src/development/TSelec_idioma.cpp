@@ -24,9 +24,9 @@ constexpr int factores[4][2] = {{1, 1}, {5, 2}, {2, 8}, {1, 1}};
 // Built on first use, so that other files' tables may take it while they are initialised.
 const std::vector<std::string_view>& idiomas_seleccion() {
     static const std::vector<std::string_view> idiomas = {
-        "Adunaico", "Apysaico", "Atiduk",  "Lengua negra", "Dunael",   "Haradaico", "Khuzdul", "Kuduk",
-        "Labba",    "Logathig", "Nahaiduk", "Orco",        "Oestron",  "Pukael",    "Quenya",  "Rohírrico",
-        "Sindarin", "Silvano",  "Umítico", "Varadja",      "Waildyth", "Otro"};
+        "Adunaico", "Apysaico", "Atiduk",   "Lengua negra", "Dunael",   "Haradaico", "Khuzdul", "Kuduk",
+        "Labba",    "Logathig", "Nahaiduk", "Orco",         "Oestron",  "Pukael",    "Quenya",  "Rohírrico",
+        "Sindarin", "Silvano",  "Umítico",  "Varadja",      "Waildyth", "Otro"};
     return idiomas;
 }
 

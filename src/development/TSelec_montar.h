@@ -17,8 +17,8 @@ class Programa;
 // What the dialog asks for one group of skill kinds.
 struct Especialidad {
     std::vector<int> habilidades;
-    std::string_view titulo;       // the dialog's caption
-    std::string_view etiqueta;     // Label1, naming what is chosen
+    std::string_view titulo;                // the dialog's caption
+    std::string_view etiqueta;              // Label1, naming what is chosen
     std::vector<std::string_view> opciones; // "Otro" or "Otra" last: one of the player's own
     std::string_view titulo_pregunta;
     std::string_view pregunta;

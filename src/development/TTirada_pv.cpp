@@ -3,6 +3,7 @@
 #include <string>
 
 #include "app/programa.h"
+#include "background/TSelec_habilidad_especial.h"
 #include "core/tablas.h"
 #include "core/texto.h"
 
@@ -10,8 +11,9 @@ namespace talix {
 
 namespace {
 
-// The general special ability that adds 3 to each hit-point roll (the one roll 71 yields).
-constexpr int habilidad_pv = 16;
+// A roll of the general special-ability table that yields the ability adding 3 to each
+// hit-point roll.
+constexpr int tirada_habilidad_pv = 71;
 
 } // namespace
 
@@ -59,9 +61,7 @@ int TTirada_pv::dado() const {
 void TTirada_pv::FormActivate(ui::Component*) {
     MaskEdit7.setText("");
     tirada_pv = 0;
-    // STAND-IN: until the special-ability dialog exists, the slots are read here directly; once
-    // it does, this asks its la_tiene(71), which answers the same question.
-    Label2.setVisible(programa_.pj().tiene_habilidad_especial(habilidad_pv));
+    Label2.setVisible(programa_.Selec_habilidad_especial().la_tiene(tirada_habilidad_pv));
     MaskEdit7.SetFocus();
 }
 

@@ -1,0 +1,111 @@
+#pragma once
+// The d100 tables of the three special-ability sections (general, weapons, magic) and what their
+// roll dialogs share: the dialog shape, reading a roll from the two-digit edit and drawing one,
+// the first free slot, and the characteristic bonuses of the weapon and magic codes.
+#include <string>
+#include <string_view>
+
+#include "core/arreglo.h"
+#include "core/personaje.h"
+#include "ui/controls.h"
+#include "ui/form.h"
+
+namespace talix {
+
+class Azar;
+class Programa;
+
+// The codes of each section. Named weapon and magic abilities are notes only; the codes after
+// them are characteristic bonuses, the last one a +25 to a characteristic the player chooses.
+inline constexpr int ultima_especial = 23;
+inline constexpr int primera_armas = 24;
+inline constexpr int ultima_nombrada_armas = 66;
+inline constexpr int habilidad_25_armas = 77;
+inline constexpr int primera_magia = 78;
+inline constexpr int ultima_nombrada_magia = 116;
+inline constexpr int habilidad_25_magia = 127;
+
+// Roll 1..100 -> code of the section; 0 for any other roll.
+int codigo_especial(int tirada);
+int codigo_habilidad_armas(int tirada);
+int codigo_magia(int tirada);
+
+// The page of a roll: its description lines ('' past the entry's text) and its short names. A roll
+// outside 1..100 gives no lines and empty names. The general section's advantage of codes 21 and
+// 23 ends where the realm's name is to follow.
+inline constexpr int lineas_especial = 15;
+inline constexpr int lineas_seccion = 5;
+struct Texto_especial {
+    Arreglo<std::string, 1, lineas_especial> lineas;
+    std::string ventaja;
+    std::string desventaja;
+};
+Texto_especial texto_habilidad_especial(int tirada);
+struct Texto_seccion {
+    Arreglo<std::string, 1, lineas_seccion> lineas;
+    std::string nombre; // for the +25 code "+25 a ", the characteristic's name to follow
+};
+Texto_seccion texto_habilidad_armas(int tirada);
+Texto_seccion texto_habilidad_magia(int tirada);
+
+// The characteristic bonus a weapon or magic code gives the moment it is bought: +15 or +20 to a
+// fixed characteristic, +25 to the one chosen (crc 0 here: the slot's dato says which). Other
+// codes give nothing (bonif 0).
+struct Bonif_crc {
+    int crc = 0;
+    int bonif = 0;
+};
+Bonif_crc bonif_habilidad_seccion(int codigo);
+
+// Item 0..4 of the +25 characteristic choice, physical or mental, as its characteristic and the
+// name that goes after "+25 a "; crc 0 and no name for any other item.
+struct Crc_25 {
+    int crc = 0;
+    const char* nombre = "";
+};
+Crc_25 crc_habilidad_25(bool fisicas, int item);
+
+// Slot 1..6 of the first free special-ability slot (codigo 0). Throws when all six are taken,
+// which the background points (at most six per race) never allow.
+int hueco_libre(const Personaje& pj);
+// Adds n to the special bonus of characteristic c and to its total, keeping their sum.
+void suma_bonif_especial(Personaje& pj, int c, int n);
+
+// The roll a two-digit edit text stands for. A text that is not a number has none (roll 0); "00"
+// is 100.
+struct Tirada_texto {
+    int tirada = 0;
+    bool numero = false;
+};
+Tirada_texto lee_tirada(std::string_view texto);
+// A uniform draw 0..99 written with two digits, "00" standing for 100: uniform over 1..100.
+std::string tirada_aleatoria(Azar& azar);
+
+// The shape of the three ability roll dialogs: "Tirada: " with the two-digit edit and
+// "A&leatoria", the disabled group whose fixed-pitch list shows the page of the roll typed, and
+// "&Cancelar" / "&Aceptar" (default). Each dialog binds its own handlers.
+class Forma_tirada_habilidad : public ui::Form {
+public:
+    ui::GroupBox GroupBox1{*this};
+    ui::Label Label1{GroupBox1};
+    ui::MaskEdit MaskEdit7{GroupBox1};
+    ui::BitBtn BitBtn1{GroupBox1};
+    ui::GroupBox GroupBox2{*this};
+    ui::ListBox ListBox1{GroupBox2};
+    ui::BitBtn BitBtn2{*this};
+    ui::BitBtn BitBtn3{*this};
+
+protected:
+    // `lineas`: the most lines a page of the section holds (the list's height).
+    Forma_tirada_habilidad(Programa& programa, const char* nombre, const char* titulo, int lineas);
+
+    // Adds each non-empty line of a page to the list, in order.
+    template <int N> void muestra(const Arreglo<std::string, 1, N>& lineas) {
+        for (const std::string& l : lineas)
+            if (!l.empty()) ListBox1.Items().Add(l);
+    }
+
+    Programa& programa_;
+};
+
+} // namespace talix
