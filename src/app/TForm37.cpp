@@ -9,7 +9,9 @@
 #include "app/programa.h"
 #include "core/catalogo.h"
 #include "core/costes.h"
+#include "core/lista_habilidades.h"
 #include "core/recalculo.h"
+#include "creation/TIntroduce_crc.h"
 #include "development/TModifica_crc.h"
 #include "development/TModifica_hab_fija.h"
 #include "development/TPoner_cruces.h"
@@ -91,6 +93,7 @@ void TForm37::FormActivate(ui::Component*) {
     Juego& j = programa_.juego();
     programa_.azar().siembra_reloj();
     crea_nombres_listas(j);
+    programa_.Poner_cruces().modo_modificar = false;
     j.personaje_creado = false;
     j.pj.lista_habilidades.clear();
     habilita_personaje(false);
@@ -127,8 +130,20 @@ void TForm37::recalcula_bonificaciones() {
     talix::recalcula_bonificaciones(programa_.juego());
 }
 
-// The creation chain, level advancement and skill editing are connected when their dialogs exist.
-void TForm37::Crearnuevo1Click(ui::Component*) {}
+// The whole creation chain runs inside the first dialog's modal loop; a chain cancelled in its
+// first dialog leaves no character and an empty list box.
+void TForm37::Crearnuevo1Click(ui::Component*) {
+    ListBox1.Items().Clear();
+    Personaje& pj = programa_.pj();
+    if (!pj.lista_habilidades.empty()) libera_habilidades(pj.lista_habilidades);
+    programa_.Introduce_crc().ShowModal();
+    if (programa_.juego().personaje_creado) {
+        habilita_personaje(true);
+        refresca_listado();
+    } else {
+        habilita_personaje(false);
+    }
+}
 void TForm37::Subirnivel1Click(ui::Component*) {
     ++programa_.pj().nivel;
     // Its own "&Cancelar" lowers the level again; the sheet is shown however it ended.

@@ -12,6 +12,11 @@
 #include "background/TSelec_crc_aumentar.h"
 #include "background/TSelec_idioma_historial.h"
 #include "background/TSelec_rango_5.h"
+#include "background/TSelec_estatus.h"
+#include "background/TSelec_idioma_poliglota.h"
+#include "background/TSelec_maldicion.h"
+#include "background/TSelec_objeto_encantado.h"
+#include "background/TSelec_riqueza.h"
 #include "background/Tselec_habilidad_secundaria_hoja.h"
 #include "background/TPuntos_de_historial.h"
 #include "core/costes.h"
@@ -45,8 +50,7 @@ namespace talix {
 Programa::Programa(ui::Application& app) : carpetas_costes(talix::carpetas_costes()), app_(app) {
     juego_.interaccion = this;
     juego_.azar = azar_;
-    // The program's creation order; the dialogs of the creation, development and background
-    // steps join in their places as they are written.
+    // The program's creation order, the main window first.
     form37_ = std::make_unique<TForm37>(*this);
     introduce_crc_ = std::make_unique<TIntroduce_crc>(*this);
     selec_raza_prof_reino_ = std::make_unique<TSelec_raza_prof_reino>(*this);
@@ -70,6 +74,11 @@ Programa::Programa(ui::Application& app) : carpetas_costes(talix::carpetas_coste
     selec_idioma_historial_ = std::make_unique<TSelec_idioma_historial>(*this);
     selec_crc_aumentar_ = std::make_unique<TSelec_crc_aumentar>(*this);
     selec_rango_5_ = std::make_unique<TSelec_rango_5>(*this);
+    selec_objeto_encantado_ = std::make_unique<TSelec_objeto_encantado>(*this);
+    selec_riqueza_ = std::make_unique<TSelec_riqueza>(*this);
+    selec_estatus_ = std::make_unique<TSelec_estatus>(*this);
+    selec_idioma_poliglota_ = std::make_unique<TSelec_idioma_poliglota>(*this);
+    selec_maldicion_ = std::make_unique<TSelec_maldicion>(*this);
     selec_habilidad_especial_ = std::make_unique<TSelec_habilidad_especial>(*this);
     tirada_reino_ = std::make_unique<TTirada_reino>(*this);
     selec_peso_altura_ = std::make_unique<TSelec_peso_altura>(*this);

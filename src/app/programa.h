@@ -44,6 +44,11 @@ class Tselec_habilidad_secundaria_hoja;
 class TSelec_idioma_historial;
 class TSelec_crc_aumentar;
 class TSelec_rango_5;
+class TSelec_objeto_encantado;
+class TSelec_riqueza;
+class TSelec_estatus;
+class TSelec_idioma_poliglota;
+class TSelec_maldicion;
 class TSelec_crc_25;
 class TSelec_habilidad_especial;
 class TTirada_reino;
@@ -103,6 +108,11 @@ public:
     TSelec_idioma_historial& Selec_idioma_historial() { return *selec_idioma_historial_; }
     TSelec_crc_aumentar& Selec_crc_aumentar() { return *selec_crc_aumentar_; }
     TSelec_rango_5& Selec_rango_5() { return *selec_rango_5_; }
+    TSelec_objeto_encantado& Selec_objeto_encantado() { return *selec_objeto_encantado_; }
+    TSelec_riqueza& Selec_riqueza() { return *selec_riqueza_; }
+    TSelec_estatus& Selec_estatus() { return *selec_estatus_; }
+    TSelec_idioma_poliglota& Selec_idioma_poliglota() { return *selec_idioma_poliglota_; }
+    TSelec_maldicion& Selec_maldicion() { return *selec_maldicion_; }
     TSelec_crc_25& Selec_crc_25() { return *selec_crc_25_; }
     TSelec_habilidad_especial& Selec_habilidad_especial() { return *selec_habilidad_especial_; }
     TTirada_reino& Tirada_reino() { return *tirada_reino_; }
@@ -156,6 +166,11 @@ private:
     std::unique_ptr<TSelec_idioma_historial> selec_idioma_historial_;
     std::unique_ptr<TSelec_crc_aumentar> selec_crc_aumentar_;
     std::unique_ptr<TSelec_rango_5> selec_rango_5_;
+    std::unique_ptr<TSelec_objeto_encantado> selec_objeto_encantado_;
+    std::unique_ptr<TSelec_riqueza> selec_riqueza_;
+    std::unique_ptr<TSelec_estatus> selec_estatus_;
+    std::unique_ptr<TSelec_idioma_poliglota> selec_idioma_poliglota_;
+    std::unique_ptr<TSelec_maldicion> selec_maldicion_;
     std::unique_ptr<TSelec_crc_25> selec_crc_25_;
     std::unique_ptr<TSelec_habilidad_especial> selec_habilidad_especial_;
     std::unique_ptr<TTirada_reino> tirada_reino_;

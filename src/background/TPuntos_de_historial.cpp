@@ -4,8 +4,15 @@
 
 #include "app/programa.h"
 #include "background/TSelec_crc_aumentar.h"
+#include "background/TSelec_estatus.h"
+#include "background/TSelec_habilidad_armas.h"
+#include "background/TSelec_habilidad_especial.h"
+#include "background/TSelec_habilidad_magia.h"
 #include "background/TSelec_idioma_historial.h"
+#include "background/TSelec_idioma_poliglota.h"
+#include "background/TSelec_objeto_encantado.h"
 #include "background/TSelec_rango_5.h"
+#include "background/TSelec_riqueza.h"
 #include "background/Tselec_habilidad_secundaria_hoja.h"
 #include "core/reglas_crc.h"
 #include "core/tablas.h"
@@ -349,40 +356,45 @@ TPuntos_de_historial::Rango_5 TPuntos_de_historial::abre_selec_rango_5() {
     return {d.habilidad_rango_5, d.nombre_rango_5.str()};
 }
 
-// Not part of the program yet: answers as cancelled.
 TPuntos_de_historial::Especial TPuntos_de_historial::abre_selec_habilidad_especial() {
-    return {};
+    TSelec_habilidad_especial& d = programa_.Selec_habilidad_especial();
+    d.ShowModal();
+    return {d.ventaja_especial.str(), d.desventaja_especial.str()};
 }
 
-// Not part of the program yet: answers as cancelled.
 std::string TPuntos_de_historial::abre_selec_objeto_encantado() {
-    return "";
+    TSelec_objeto_encantado& d = programa_.Selec_objeto_encantado();
+    d.ShowModal();
+    return d.nombre_objeto_encantado.str();
 }
 
-// Not part of the program yet: answers as cancelled.
 TPuntos_de_historial::Estatus TPuntos_de_historial::abre_selec_estatus() {
-    return {};
+    TSelec_estatus& d = programa_.Selec_estatus();
+    d.ShowModal();
+    return {d.nombre_estatus.str(), d.tirada_estatus};
 }
 
-// Not part of the program yet: answers as cancelled.
-std::string TPuntos_de_historial::abre_selec_riqueza(std::uint8_t /*bonif_riqueza*/) {
-    return "";
+std::string TPuntos_de_historial::abre_selec_riqueza(std::uint8_t bonif_riqueza) {
+    TSelec_riqueza& d = programa_.Selec_riqueza();
+    d.bonif_riqueza = bonif_riqueza;
+    d.ShowModal();
+    return d.riqueza.str();
 }
 
-// Not part of the program yet: answers as cancelled.
 std::string TPuntos_de_historial::abre_selec_habilidad_armas() {
-    return "";
+    TSelec_habilidad_armas& d = programa_.Selec_habilidad_armas();
+    d.ShowModal();
+    return d.nombre_habilidad_armas.str();
 }
 
-// Not part of the program yet: answers as cancelled.
 std::string TPuntos_de_historial::abre_selec_habilidad_magia() {
-    return "";
+    TSelec_habilidad_magia& d = programa_.Selec_habilidad_magia();
+    d.ShowModal();
+    return d.nombre_habilidad_magia.str();
 }
 
-// Until the polyglot dialog is part of the program, the list is this dialog's own (and stays
-// empty, as nothing chooses those languages).
 TPuntos_de_historial::Idiomas_poliglota& TPuntos_de_historial::idiomas_poliglota() {
-    return idiomas_poliglota_;
+    return programa_.Selec_idioma_poliglota().idiomas_poliglota;
 }
 
 } // namespace talix

@@ -72,8 +72,7 @@ public:
 
 private:
     // The dialogs the options open: each shows its dialog with what it is handed and answers what
-    // the dialog handed back. A dialog that is not part of the program yet answers as cancelled.
-    // Tests answer them in place of the dialogs.
+    // the dialog handed back. Tests answer them in place of the dialogs.
     virtual int abre_selec_habilidad_secundaria_hoja(int modo_habilidad_hoja); // -1 = none
     virtual bool abre_selec_idioma_historial();                                // false = cancelled
     virtual Arreglo<std::uint8_t, 1, 3> abre_selec_crc_aumentar(int aumento_crc);
@@ -94,8 +93,6 @@ private:
     void escribe_puntos();
 
     Programa& programa_;
-    // Stands in for the polyglot dialog's list until that dialog is part of the program.
-    Idiomas_poliglota idiomas_poliglota_;
 };
 
 } // namespace talix

@@ -123,7 +123,8 @@ bool TSelec_habilidad_especial::anade_habilidad_especial() {
         const int reino = reino_de_tirada(tirada.tirada_reino);
         hueco.dato = static_cast<std::uint8_t>(reino);
         ventaja_especial = ventaja_especial.str() + nombre_reino_poder(reino);
-        if (codigo == contra_reino) desventaja_especial = desventaja_especial.str() + nombre_reino_poder(reino);
+        if (codigo == contra_reino)
+            desventaja_especial = desventaja_especial.str() + nombre_reino_poder(reino);
         return true;
     }
     if (codigo == aprender_hechizos) {

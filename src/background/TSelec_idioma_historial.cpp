@@ -1,6 +1,10 @@
 #include "background/TSelec_idioma_historial.h"
 
+#include <vector>
+
 #include "app/programa.h"
+#include "background/TSelec_idioma_poliglota.h"
+#include "core/tablas.h"
 
 namespace talix {
 
@@ -19,10 +23,8 @@ TSelec_idioma_historial::TSelec_idioma_historial(Programa& programa)
     GroupBox1.setCaption("Selecciona idioma: ");
     GroupBox1.place(0, 0);
     ListBox1.setName("ListBox1");
-    ListBox1.Items().setTexts({"Adunaico", "Apysaico", "Atiduk",   "Lengua negra", "Dunael",   "Haradaico",
-                               "Khuzdul",  "Kuduk",    "Labba",    "Logathig",     "Nahaiduk", "Orco",
-                               "Oestron",  "Pukael",   "Quenya",   "Rohírrico",    "Sindarin", "Silvano",
-                               "Umítico",  "Varadja",  "Waildyth", idioma_propio});
+    ListBox1.Items().setTexts(
+        std::vector<std::string>(idiomas_seleccion().begin(), idiomas_seleccion().end()));
     ListBox1.place(0, 0);
     ListBox1.OnDblClick = ui::handler(this, &TSelec_idioma_historial::BitBtn1Click);
     BitBtn1.setName("BitBtn1");
@@ -126,10 +128,13 @@ void TSelec_idioma_historial::BitBtn2Click(ui::Component*) {
     Close();
 }
 
-// The polyglot languages belong to the polyglot picker of the status option, which is not in the
-// program yet; until it is, none has been chosen.
+// The languages the polyglot status has chosen so far (they join the character when the
+// background dialog is left).
 std::array<std::string, 3> TSelec_idioma_historial::idiomas_poliglota() const {
-    return {};
+    const auto& elegidos = programa_.Selec_idioma_poliglota().idiomas_poliglota;
+    std::array<std::string, 3> r;
+    for (int i = 1; i <= 3; ++i) r[static_cast<std::size_t>(i - 1)] = elegidos[i].str();
+    return r;
 }
 
 } // namespace talix

@@ -1,10 +1,7 @@
 #include "background/TTirada_reino.h"
 
-#include <string>
-
 #include "app/programa.h"
-#include "background/tiradas_habilidad.h"
-#include "core/texto.h"
+#include "core/tirada_d100.h"
 
 namespace talix {
 
@@ -48,22 +45,12 @@ void TTirada_reino::BitBtn1Click(ui::Component*) {
 }
 
 void TTirada_reino::BitBtn3Click(ui::Component*) {
-    const std::string& texto = MaskEdit7.Text();
-    if (texto == "00") {
-        tirada_reino = 100;
-        Close();
+    const Tirada_aceptada t = acepta_tirada(MaskEdit7.Text());
+    if (t.error != nullptr) {
+        programa_.app().ShowMessage(t.error);
         return;
     }
-    const Conversion c = val_entero(texto);
-    if (!c.ok) {
-        programa_.app().ShowMessage("Ha de introducir una tirada entre 1 y 00.");
-        return;
-    }
-    if (c.valor < 1 || c.valor > 100) {
-        programa_.app().ShowMessage("El valor de la tirada tiene que estar entre 1 y 00.");
-        return;
-    }
-    tirada_reino = static_cast<std::uint8_t>(c.valor);
+    tirada_reino = static_cast<std::uint8_t>(t.tirada);
     Close();
 }
 

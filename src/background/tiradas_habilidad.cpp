@@ -4,8 +4,6 @@
 #include <stdexcept>
 
 #include "app/programa.h"
-#include "core/azar.h"
-#include "core/texto.h"
 
 namespace talix {
 
@@ -875,16 +873,17 @@ struct Banda {
 };
 
 constexpr Banda bandas_especial[] = {
-    {5, 1},   {10, 2},  {15, 3},  {20, 4},  {25, 5},  {30, 6},  {35, 7},  {40, 8},
-    {45, 9},  {50, 10}, {55, 11}, {60, 12}, {65, 13}, {66, 14}, {70, 15}, {75, 16},
+    {5, 1},   {10, 2},  {15, 3},  {20, 4},  {25, 5},  {30, 6},  {35, 7},   {40, 8},
+    {45, 9},  {50, 10}, {55, 11}, {60, 12}, {65, 13}, {66, 14}, {70, 15},  {75, 16},
     {80, 17}, {85, 18}, {90, 19}, {95, 20}, {97, 21}, {99, 22}, {100, 23},
 };
 // After the named abilities (one roll each) come the characteristic bonuses.
 constexpr Banda bandas_armas[] = {
-    {52, 67}, {61, 68}, {70, 69}, {79, 70}, {89, 71}, {91, 72}, {93, 73}, {95, 74}, {97, 75}, {99, 76}, {100, 77},
+    {52, 67}, {61, 68}, {70, 69}, {79, 70}, {89, 71},  {91, 72},
+    {93, 73}, {95, 74}, {97, 75}, {99, 76}, {100, 77},
 };
 constexpr Banda bandas_magia[] = {
-    {49, 117}, {59, 118}, {69, 119}, {79, 120}, {89, 121}, {91, 122},
+    {49, 117}, {59, 118}, {69, 119}, {79, 120}, {89, 121},  {91, 122},
     {93, 123}, {95, 124}, {97, 125}, {99, 126}, {100, 127},
 };
 
@@ -919,8 +918,9 @@ constexpr int crc_bonos_magia[5] = {Memoria, Razon, Presencia, Intuicion, Empati
 
 // The items of the +25 choice, in the order the characteristic dialog lists them.
 constexpr Crc_25 crc_25_fisicas[5] = {
-    {Agilidad, "Agilidad"}, {Autodisciplina, "Autodisciplina"}, {Constitucion, "Constitución"},
-    {Fuerza, "Fuerza"},     {Rapidez, "Rapidez"},
+    {Agilidad, "Agilidad"},         {Autodisciplina, "Autodisciplina"},
+    {Constitucion, "Constitución"}, {Fuerza, "Fuerza"},
+    {Rapidez, "Rapidez"},
 };
 constexpr Crc_25 crc_25_mentales[5] = {
     {Memoria, "Memoria"},     {Razon, "Razón"},     {Presencia, "Presencia"},
@@ -963,7 +963,7 @@ Texto_seccion texto_habilidad_magia(int tirada) {
 }
 
 Bonif_crc bonif_habilidad_seccion(int codigo) {
-    const auto bono = [](const int (&crc)[5], int k) -> Bonif_crc { return {crc[k % 5], k < 5 ? 15 : 20}; };
+    const auto bono = [](const int(&crc)[5], int k) -> Bonif_crc { return {crc[k % 5], k < 5 ? 15 : 20}; };
     if (codigo > ultima_nombrada_armas && codigo < habilidad_25_armas)
         return bono(crc_bonos_armas, codigo - ultima_nombrada_armas - 1);
     if (codigo > ultima_nombrada_magia && codigo < habilidad_25_magia)
@@ -987,17 +987,6 @@ void suma_bonif_especial(Personaje& pj, int c, int n) {
     Caracteristicas& k = pj.caracteristicas;
     k.bonif_especial[c] = static_cast<std::int16_t>(k.bonif_especial[c] + n);
     k.bonif_total[c] = static_cast<std::int16_t>(k.bonif_total[c] + n);
-}
-
-Tirada_texto lee_tirada(std::string_view texto) {
-    const Conversion c = val_entero(texto);
-    if (!c.ok) return {};
-    return {texto == "00" ? 100 : c.valor, true};
-}
-
-std::string tirada_aleatoria(Azar& azar) {
-    const int r = azar.draw(100);
-    return (r < 10 ? "0" : "") + texto_entero(r);
 }
 
 Forma_tirada_habilidad::Forma_tirada_habilidad(Programa& programa, const char* nombre, const char* titulo,

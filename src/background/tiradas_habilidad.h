@@ -1,18 +1,18 @@
 #pragma once
 // The d100 tables of the three special-ability sections (general, weapons, magic) and what their
-// roll dialogs share: the dialog shape, reading a roll from the two-digit edit and drawing one,
-// the first free slot, and the characteristic bonuses of the weapon and magic codes.
+// roll dialogs share: the dialog shape, reading a roll from the two-digit edit and drawing one
+// (core/tirada_d100.h), the first free slot, and the characteristic bonuses of the weapon and
+// magic codes.
 #include <string>
-#include <string_view>
 
 #include "core/arreglo.h"
 #include "core/personaje.h"
+#include "core/tirada_d100.h"
 #include "ui/controls.h"
 #include "ui/form.h"
 
 namespace talix {
 
-class Azar;
 class Programa;
 
 // The codes of each section. Named weapon and magic abilities are notes only; the codes after
@@ -70,16 +70,6 @@ Crc_25 crc_habilidad_25(bool fisicas, int item);
 int hueco_libre(const Personaje& pj);
 // Adds n to the special bonus of characteristic c and to its total, keeping their sum.
 void suma_bonif_especial(Personaje& pj, int c, int n);
-
-// The roll a two-digit edit text stands for. A text that is not a number has none (roll 0); "00"
-// is 100.
-struct Tirada_texto {
-    int tirada = 0;
-    bool numero = false;
-};
-Tirada_texto lee_tirada(std::string_view texto);
-// A uniform draw 0..99 written with two digits, "00" standing for 100: uniform over 1..100.
-std::string tirada_aleatoria(Azar& azar);
 
 // The shape of the three ability roll dialogs: "Tirada: " with the two-digit edit and
 // "A&leatoria", the disabled group whose fixed-pitch list shows the page of the roll typed, and

@@ -5,7 +5,9 @@
 // static initialiser. Every table keeps the game's own numbering (race 0..31, skill kind 1..237,
 // armour type 1..20...); an index outside a table's range throws std::out_of_range.
 #include <cstdint>
+#include <span>
 #include <string_view>
+#include <vector>
 
 #include "core/arreglo.h"
 
@@ -180,6 +182,9 @@ enum Tipo_arma : int {
 extern const Arreglo<std::string_view, 1, 6> etiquetas_coste_armas;
 // Items of the weapon and insert-skill pickers ("De filo a una mano" .. "De asta").
 extern const Arreglo<std::string_view, 1, 6> nombres_tipos_arma;
+// The weapons each category offers, in list order: the weapons step lists them as they stand,
+// the insert-skill picker sorted.
+extern const Arreglo<std::span<const std::string_view>, 1, 6> armas_de_tipo;
 
 // The weapon skill kind of a category: 91 + category (92..97); its cost row is minus the category.
 constexpr int habilidad_arma(int tipo_arma) {
@@ -306,5 +311,13 @@ extern const Arreglo<TDef_habilidad, 1, 237> tabla_habilidades;
 // Level-bonus rate 0..3 by profession (rows 0..27) and skill category (columns 1..20). Column 20
 // is 0 in every row; column 19 holds values though no kind has category 19.
 extern const Arreglo<Arreglo<std::uint8_t, 1, 20>, 0, 27> tabla_bonificacion_nivel;
+
+// ---------------------------------------------------------------------------------------------
+// Languages
+// ---------------------------------------------------------------------------------------------
+
+// The languages every language list offers, in list order, "Otro" last (position 21: a language
+// the player types). Built on first use, so any static initialiser may read it.
+const std::vector<std::string_view>& idiomas_seleccion();
 
 } // namespace talix

@@ -1,4 +1,4 @@
-// Names of the realms, the weapon categories and the skill categories.
+// Names of the realms, the weapon categories, the skill categories and the languages.
 #include "core/tablas.h"
 
 #include "core/personaje.h"
@@ -23,6 +23,37 @@ constexpr Arreglo<std::string_view, 1, 6> nombres_tipos_arma = {
     /* 4 */ "Arcos",
     /* 5 */ "Arrojadizas",
     /* 6 */ "De asta",
+};
+
+namespace {
+constexpr std::string_view armas_filo[] = {
+    "Alfanje", "Baw", "Cabis", "Cesto", "Cimitarra", "Dag", "Daga", "Espada ancha", "Espada bastarda",
+    "Espada corta", "Espada larga", "Florete", "Hacha", "Katana", "Kynac", "Kynac largo",
+    "Latigo de 9 colas", "Main gauche", "Puñal", "Rapier", "Sable", "Sable corto", "Sai", "Shang",
+    "Tomahawk", "Yarkbalka"};
+constexpr std::string_view armas_contundentes[] = {
+    "Baston", "Garrote", "Golpe con escudo", "Jo", "Latigo", "Latigo de 9 colas", "Martillo guerra",
+    "Maza", "Nunchaku", "Porra", "Red gladiador", "Red pescador", "Rompecabezas", "Tonfa", "Typh"};
+constexpr std::string_view armas_dos_manos[] = {
+    "Azadon guerra", "Baston", "Cayado", "Espada bastarda", "Espada escocesa", "Espadon 2 manos",
+    "Hacha de combate", "Irgaak", "Jo", "Katana", "Mayal", "No-dachi", "Nunchaku", "Pico"};
+constexpr std::string_view armas_proyectiles[] = {
+    "Arco compuesto", "Arco corto", "Arco largo", "Ballesta ligera", "Ballesta pesada", "Cerbatana",
+    "Honda"};
+constexpr std::string_view armas_arrojadizas[] = {
+    "Arpon", "Boleadoras", "Boomerang", "Cabis", "Daga", "Dardo", "Espada corta", "Garrote", "Ge",
+    "Hacha", "Jabalina", "Kynac", "Kynac largo", "Lazo", "Lanza", "Main gauche", "Martillo de guerra",
+    "Maza", "Pilum", "Red gladiador", "Red pescador", "Shang", "Shuriken", "Tomahawk", "Typh"};
+constexpr std::string_view armas_asta[] = {
+    "Alabarda", "Jabalina", "Lanza", "Lanza caballeria", "Lanza media", "Pilum", "Tridente"};
+} // namespace
+constexpr Arreglo<std::span<const std::string_view>, 1, 6> armas_de_tipo = {
+    /* 1 */ armas_filo,
+    /* 2 */ armas_contundentes,
+    /* 3 */ armas_dos_manos,
+    /* 4 */ armas_proyectiles,
+    /* 5 */ armas_arrojadizas,
+    /* 6 */ armas_asta,
 };
 
 // Skill categories 1..16 as the insert-skill picker groups them.
@@ -91,6 +122,14 @@ int crc_del_reino(int reino) {
     default:
         return 0;
     }
+}
+
+const std::vector<std::string_view>& idiomas_seleccion() {
+    static const std::vector<std::string_view> idiomas = {
+        "Adunaico", "Apysaico", "Atiduk",   "Lengua negra", "Dunael",   "Haradaico", "Khuzdul", "Kuduk",
+        "Labba",    "Logathig", "Nahaiduk", "Orco",         "Oestron",  "Pukael",    "Quenya",  "Rohírrico",
+        "Sindarin", "Silvano",  "Umítico",  "Varadja",      "Waildyth", "Otro"};
+    return idiomas;
 }
 
 } // namespace talix

@@ -5,6 +5,9 @@
 #include "app/programa.h"
 #include "core/tablas.h"
 #include "core/texto.h"
+#include "creation/TSelec_armadura.h"
+#include "creation/TSelec_listas_archimago.h"
+#include "creation/TSelec_listas_base.h"
 
 namespace talix {
 
@@ -230,20 +233,27 @@ void TAsigna_coste_armas::BitBtn3Click(ui::Component*) {
     if (abre_siguiente()) Show();
 }
 
-// ---------------------------------------------------------------------------------------------
-// The step after this one. The spell-list and armour dialogs are not in the program yet; until
-// they are, the next step counts as gone forward (no back flag), and this dialog stays hidden in
-// its loop like any step whose successor went on. Each case will become: clear the dialog's back
-// flag, show it modally, return its back flag.
-// ---------------------------------------------------------------------------------------------
+// The step after this one for the profession; returns that dialog's back flag.
 bool TAsigna_coste_armas::abre_siguiente() {
     switch (paso_tras_costes(programa_.pj().profesion)) {
-    case Paso_tras_costes::Listas_archimago: // TSelec_listas_archimago, atras_listas_archimago
-        return false;
-    case Paso_tras_costes::Listas_base: // TSelec_listas_base, atras_listas_base
-        return false;
-    case Paso_tras_costes::Armadura: // TSelec_armadura, atras_armadura
-        return false;
+    case Paso_tras_costes::Listas_archimago: {
+        TSelec_listas_archimago& archimago = programa_.Selec_listas_archimago();
+        archimago.atras_listas_archimago = false;
+        archimago.ShowModal();
+        return archimago.atras_listas_archimago;
+    }
+    case Paso_tras_costes::Listas_base: {
+        TSelec_listas_base& base = programa_.Selec_listas_base();
+        base.atras_listas_base = false;
+        base.ShowModal();
+        return base.atras_listas_base;
+    }
+    case Paso_tras_costes::Armadura: {
+        TSelec_armadura& armadura = programa_.Selec_armadura();
+        armadura.atras_armadura = false;
+        armadura.ShowModal();
+        return armadura.atras_armadura;
+    }
     }
     return false;
 }

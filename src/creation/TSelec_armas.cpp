@@ -8,6 +8,7 @@
 #include "core/tablas.h"
 #include "core/texto.h"
 #include "creation/TSelec_mano.h"
+#include "development/TPoner_cruces.h"
 
 namespace talix {
 
@@ -19,27 +20,6 @@ constexpr int ancho_nombre_linea = 23;
 // Text of each category in a chosen line, by category 1..6.
 constexpr std::string_view textos_linea[numero_tipos_arma + 1] = {
     "", "De filo", "Contundente", "A dos manos", "Arcos", "Arrojadizas", "De asta"};
-
-// The weapons each category offers, in list order.
-// clang-format off
-const std::vector<std::string_view> armas_de_tipo[numero_tipos_arma + 1] = {
-    {},
-    {"Alfanje", "Baw", "Cabis", "Cesto", "Cimitarra", "Dag", "Daga", "Espada ancha", "Espada bastarda",
-     "Espada corta", "Espada larga", "Florete", "Hacha", "Katana", "Kynac", "Kynac largo",
-     "Latigo de 9 colas", "Main gauche", "Puñal", "Rapier", "Sable", "Sable corto", "Sai", "Shang",
-     "Tomahawk", "Yarkbalka"},
-    {"Baston", "Garrote", "Golpe con escudo", "Jo", "Latigo", "Latigo de 9 colas", "Martillo guerra",
-     "Maza", "Nunchaku", "Porra", "Red gladiador", "Red pescador", "Rompecabezas", "Tonfa", "Typh"},
-    {"Azadon guerra", "Baston", "Cayado", "Espada bastarda", "Espada escocesa", "Espadon 2 manos",
-     "Hacha de combate", "Irgaak", "Jo", "Katana", "Mayal", "No-dachi", "Nunchaku", "Pico"},
-    {"Arco compuesto", "Arco corto", "Arco largo", "Ballesta ligera", "Ballesta pesada", "Cerbatana",
-     "Honda"},
-    {"Arpon", "Boleadoras", "Boomerang", "Cabis", "Daga", "Dardo", "Espada corta", "Garrote", "Ge",
-     "Hacha", "Jabalina", "Kynac", "Kynac largo", "Lazo", "Lanza", "Main gauche", "Martillo de guerra",
-     "Maza", "Pilum", "Red gladiador", "Red pescador", "Shang", "Shuriken", "Tomahawk", "Typh"},
-    {"Alabarda", "Jabalina", "Lanza", "Lanza caballeria", "Lanza media", "Pilum", "Tridente"},
-};
-// clang-format on
 
 constexpr int mano_diestro = 0;
 constexpr int mano_zurdo = 1;
@@ -247,15 +227,14 @@ void TSelec_armas::anade_arma_seleccionada(std::string_view linea) {
     anade_arma(programa_.pj(), arma.nombre.str(), arma.tipo_arma, arma.marca);
 }
 
-// ---------------------------------------------------------------------------------------------
-// Hand-over to skill development (stage 0)
-// ---------------------------------------------------------------------------------------------
-// The skill-development dialog is not part of the program yet. When it is, this turns its
-// level-up mode off, sets its caption to titulo_desarrollo, clears its back flag, shows it
-// modally and answers whether it came back with "&Atras". Until then the step goes on as if that
-// dialog had gone forwards: the weapons list stays built and this dialog stays hidden.
+// Skill development for the adolescence stage; true when it came back with "&Atras".
 bool TSelec_armas::abre_desarrollo() {
-    return false;
+    TPoner_cruces& cruces = programa_.Poner_cruces();
+    cruces.modo_subir_nivel = false;
+    cruces.setCaption(std::string(titulo_desarrollo));
+    cruces.atras_poner_cruces = false;
+    cruces.ShowModal();
+    return cruces.atras_poner_cruces;
 }
 
 } // namespace talix

@@ -1,5 +1,7 @@
 #include "creation/TSelec_idioma_nivel10.h"
 
+#include <vector>
+
 #include "app/programa.h"
 #include "core/tablas.h"
 #include "core/texto.h"
@@ -23,10 +25,8 @@ TSelec_idioma_nivel10::TSelec_idioma_nivel10(Programa& programa)
     GroupBox1.setCaption("Selecciona idioma: ");
     GroupBox1.place(0, 0);
     ListBox1.setName("ListBox1");
-    ListBox1.Items().setTexts({"Adunaico", "Apysaico", "Atiduk",   "Lengua negra", "Dunael",   "Haradaico",
-                               "Khuzdul",  "Kuduk",    "Labba",    "Logathig",     "Nahaiduk", "Orco",
-                               "Oestron",  "Pukael",   "Quenya",   "Rohírrico",    "Sindarin", "Silvano",
-                               "Umítico",  "Varadja",  "Waildyth", "Otro"});
+    ListBox1.Items().setTexts(
+        std::vector<std::string>(idiomas_seleccion().begin(), idiomas_seleccion().end()));
     ListBox1.place(0, 0);
     ListBox1.OnDblClick = ui::handler(this, &TSelec_idioma_nivel10::BitBtn1Click);
     BitBtn1.setName("BitBtn1");

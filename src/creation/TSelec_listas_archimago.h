@@ -4,6 +4,7 @@
 // opening to the next. "&Siguiente" goes on to the base lists.
 #include <cstdint>
 
+#include "creation/listas_creacion.h"
 #include "ui/controls.h"
 #include "ui/form.h"
 
@@ -48,6 +49,7 @@ public:
 
 private:
     Programa& programa_;
+    Controles_listas controles_ = controles_listas(*this);
 };
 
 } // namespace talix

@@ -3,6 +3,7 @@
 // lists of the character's realm(s). "&Siguiente" goes on to the armour type.
 #include <cstdint>
 
+#include "creation/listas_creacion.h"
 #include "ui/controls.h"
 #include "ui/form.h"
 
@@ -49,6 +50,7 @@ public:
 
 private:
     Programa& programa_;
+    Controles_listas controles_ = controles_listas(*this);
 };
 
 } // namespace talix

@@ -26,27 +26,6 @@ constexpr int mano_ambidiestro = 2;
 constexpr int item_dos_manos = Arma_dos_manos - 1;
 constexpr int item_arcos = Arma_proyectiles - 1;
 
-// The weapons of each category, as the weapons step lists them.
-// clang-format off
-const std::vector<std::string_view> armas_de_tipo[numero_tipos_arma + 1] = {
-    {},
-    {"Alfanje", "Baw", "Cabis", "Cesto", "Cimitarra", "Dag", "Daga", "Espada ancha", "Espada bastarda",
-     "Espada corta", "Espada larga", "Florete", "Hacha", "Katana", "Kynac", "Kynac largo",
-     "Latigo de 9 colas", "Main gauche", "Puñal", "Rapier", "Sable", "Sable corto", "Sai", "Shang",
-     "Tomahawk", "Yarkbalka"},
-    {"Baston", "Garrote", "Golpe con escudo", "Jo", "Latigo", "Latigo de 9 colas", "Martillo guerra",
-     "Maza", "Nunchaku", "Porra", "Red gladiador", "Red pescador", "Rompecabezas", "Tonfa", "Typh"},
-    {"Azadon guerra", "Baston", "Cayado", "Espada bastarda", "Espada escocesa", "Espadon 2 manos",
-     "Hacha de combate", "Irgaak", "Jo", "Katana", "Mayal", "No-dachi", "Nunchaku", "Pico"},
-    {"Arco compuesto", "Arco corto", "Arco largo", "Ballesta ligera", "Ballesta pesada", "Cerbatana",
-     "Honda"},
-    {"Arpon", "Boleadoras", "Boomerang", "Cabis", "Daga", "Dardo", "Espada corta", "Garrote", "Ge",
-     "Hacha", "Jabalina", "Kynac", "Kynac largo", "Lazo", "Lanza", "Main gauche", "Martillo de guerra",
-     "Maza", "Pilum", "Red gladiador", "Red pescador", "Shang", "Shuriken", "Tomahawk", "Typh"},
-    {"Alabarda", "Jabalina", "Lanza", "Lanza caballeria", "Lanza media", "Pilum", "Tridente"},
-};
-// clang-format on
-
 // Whether kind k is offered under the type at position `tipo` (2..17).
 bool en_tipo(int tipo, int k) {
     const int categoria = tabla_habilidades[k].categoria;
@@ -67,8 +46,8 @@ bool en_tipo(int tipo, int k) {
 
 } // namespace
 
-const std::vector<std::string_view>& armas_insertar(int tipo) {
-    if (tipo < 1 || tipo > numero_tipos_arma) return armas_de_tipo[0];
+std::span<const std::string_view> armas_insertar(int tipo) {
+    if (!armas_de_tipo.en_rango(tipo)) return {};
     return armas_de_tipo[tipo];
 }
 

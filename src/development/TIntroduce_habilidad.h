@@ -4,6 +4,7 @@
 // answer is left in the hand-over variables; the opener ignores the other two while
 // `habilidad_introducida` is 0.
 #include <cstdint>
+#include <span>
 #include <string_view>
 #include <vector>
 
@@ -17,7 +18,7 @@ class Programa;
 
 // The weapon names the picker offers for weapon category `tipo` (1..6), the same names the weapons
 // step offers; empty outside 1..6.
-const std::vector<std::string_view>& armas_insertar(int tipo);
+std::span<const std::string_view> armas_insertar(int tipo);
 
 class TIntroduce_habilidad : public ui::Form {
 public:

@@ -7,7 +7,8 @@
 #include "core/lista_habilidades.h"
 #include "core/reglas_crc.h"
 #include "core/tablas.h"
-#include "creation/TSelec_lista.h"
+#include "creation/TSelec_armadura_puesta.h"
+#include "creation/TSelec_peso_altura.h"
 
 namespace talix {
 
@@ -45,10 +46,17 @@ TPoner_cruces::TPoner_cruces(Programa& programa) : ui::Form(programa.app()), pro
         const char* nombre;
         const char* texto;
     } cabeceras[] = {
-        {Label1, "Label1", "Capacidad/Habilidad"}, {Label2, "Label2", "Coste"},   {Label3, "Label3", "5/Rango"},
-        {Label4, "Label4", "2/Rango"},             {Label5, "Label5", "Rango"},   {Label6, "Label6", "Car."},
-        {Label7, "Label7", "Niv."},                {Label8, "Label8", "Obj."},    {Label10, "Label10", "Var."},
-        {Label9, "Label9", "Var."},                {Label11, "Label11", "Total"},
+        {Label1, "Label1", "Capacidad/Habilidad"},
+        {Label2, "Label2", "Coste"},
+        {Label3, "Label3", "5/Rango"},
+        {Label4, "Label4", "2/Rango"},
+        {Label5, "Label5", "Rango"},
+        {Label6, "Label6", "Car."},
+        {Label7, "Label7", "Niv."},
+        {Label8, "Label8", "Obj."},
+        {Label10, "Label10", "Var."},
+        {Label9, "Label9", "Var."},
+        {Label11, "Label11", "Total"},
     };
     int columna = 0;
     for (auto& c : cabeceras) {
@@ -239,7 +247,8 @@ void TPoner_cruces::calcula_puntos_desarrollo() {
     Personaje& p = pj();
     const opciones_reglas& opciones = programa_.juego().opciones;
     Puntos suma;
-    for (int i = Constitucion; i <= Razon; ++i) suma += puntos_desarrollo_crc(p.caracteristicas.temporal[i], opciones);
+    for (int i = Constitucion; i <= Razon; ++i)
+        suma += puntos_desarrollo_crc(p.caracteristicas.temporal[i], opciones);
     p.puntos_desarrollo = suma;
     copia_historial.pp_nivel = p.pp_nivel;
     p.pp_nivel = pp_por_nivel(p, opciones);
@@ -453,13 +462,19 @@ bool TPoner_cruces::abre_puntos_de_historial(bool adelante) {
     return historial.atras_historial;
 }
 
-// Until the closing steps are there, they come back at once and the stage goes on.
 bool TPoner_cruces::abre_selec_peso_altura() {
-    return true;
+    TSelec_peso_altura& peso_altura = programa_.Selec_peso_altura();
+    peso_altura.atras_peso_altura = false;
+    peso_altura.ShowModal();
+    return peso_altura.atras_peso_altura;
 }
 
 bool TPoner_cruces::abre_selec_armadura_puesta() {
-    return true;
+    TSelec_armadura_puesta& armadura = programa_.Selec_armadura_puesta();
+    armadura.armadura_desde_nivel = true;
+    armadura.atras_armadura_puesta = false;
+    armadura.ShowModal();
+    return armadura.atras_armadura_puesta;
 }
 
 } // namespace talix

@@ -4,9 +4,9 @@
 #include <cstdint>
 
 #include "app/programa.h"
+#include "core/coste_habilidad.h"
 #include "core/linea_habilidad.h"
 #include "core/lista_habilidades.h"
-#include "core/coste_habilidad.h"
 #include "core/tablas.h"
 #include "creation/TSelec_lista.h"
 #include "development/TIntroduce_habilidad.h"
@@ -341,7 +341,8 @@ void TPoner_cruces::procesa_lista_mas(int linea, bool& comprado) {
                         n.coste1 = k < 20 ? 2 : 3;
                     else if (prof >= Brujo && prof <= Astrologo)
                         n.coste1 = 2;
-                    else if (((prof >= Monje && prof <= Paladin) || prof == Nightblade || prof == Delver) && k >= 20)
+                    else if (((prof >= Monje && prof <= Paladin) || prof == Nightblade || prof == Delver) &&
+                             k >= 20)
                         n.coste1 = 8;
                 }
             }
@@ -453,7 +454,8 @@ void TPoner_cruces::Button4Click(ui::Component*) {
                 hecho = true;
             }
         }
-        if (hecho && !devuelto) puntos_restantes = static_cast<std::int16_t>(puntos_restantes + nodo(linea).coste1);
+        if (hecho && !devuelto)
+            puntos_restantes = static_cast<std::int16_t>(puntos_restantes + nodo(linea).coste1);
     } else if (n == 2 && h.coste2 != 0) {
         const int coste = h.coste2 == 255 ? h.coste1 : h.coste2;
         if (es_armadura(clase)) {
@@ -561,12 +563,15 @@ void TPoner_cruces::BitBtn1Click(ui::Component*) {
     repinta(linea);
 }
 
+// The keys run the commands whether their buttons are shown or not.
 void TPoner_cruces::ListBox1KeyPress(ui::Component*, char32_t& Key) {
-    if (Key == U'e' || Key == U'E')
+    const char32_t tecla = Key;
+    if (tecla == U'e' || tecla == U'E' || tecla == U'+' || tecla == U'-') Key = 0;
+    if (tecla == U'e' || tecla == U'E')
         Button2Click(&Button2);
-    else if (Key == U'+')
+    else if (tecla == U'+')
         Button3Click(&Button3);
-    else if (Key == U'-')
+    else if (tecla == U'-')
         Button4Click(&Button4);
 }
 

@@ -1,6 +1,7 @@
 #include "development/TSelec_idioma.h"
 
 #include <algorithm>
+#include <vector>
 
 #include "app/programa.h"
 #include "core/puntos.h"
@@ -20,15 +21,6 @@ constexpr int item_sin_nada = 3;
 constexpr int factores[4][2] = {{1, 1}, {5, 2}, {2, 8}, {1, 1}};
 
 } // namespace
-
-// Built on first use, so that other files' tables may take it while they are initialised.
-const std::vector<std::string_view>& idiomas_seleccion() {
-    static const std::vector<std::string_view> idiomas = {
-        "Adunaico", "Apysaico", "Atiduk",   "Lengua negra", "Dunael",   "Haradaico", "Khuzdul", "Kuduk",
-        "Labba",    "Logathig", "Nahaiduk", "Orco",         "Oestron",  "Pukael",    "Quenya",  "Rohírrico",
-        "Sindarin", "Silvano",  "Umítico",  "Varadja",      "Waildyth", "Otro"};
-    return idiomas;
-}
 
 TSelec_idioma::TSelec_idioma(Programa& programa) : ui::Form(programa.app()), programa_(programa) {
     setName("TSelec_idioma");

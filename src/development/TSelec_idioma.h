@@ -3,8 +3,6 @@
 // write it, and what the character has to learn it with, which multiplies the rank cost.
 #include <cstdint>
 #include <string>
-#include <string_view>
-#include <vector>
 
 #include "core/texto.h"
 #include "ui/controls.h"
@@ -13,9 +11,6 @@
 namespace talix {
 
 class Programa;
-
-// The languages offered, "Otro" last (a language of the player's own).
-const std::vector<std::string_view>& idiomas_seleccion();
 
 class TSelec_idioma : public ui::Form {
 public:

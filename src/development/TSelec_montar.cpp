@@ -4,7 +4,7 @@
 #include <string>
 
 #include "app/programa.h"
-#include "development/TSelec_idioma.h"
+#include "core/tablas.h"
 
 namespace talix {
 

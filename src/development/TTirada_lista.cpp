@@ -1,9 +1,7 @@
 #include "development/TTirada_lista.h"
 
-#include <string>
-
 #include "app/programa.h"
-#include "core/texto.h"
+#include "core/tirada_d100.h"
 
 namespace talix {
 
@@ -42,29 +40,17 @@ void TTirada_lista::FormActivate(ui::Component*) {
     MaskEdit7.SetFocus();
 }
 
-// Two digits, "00" for 100: uniform over 1..100.
 void TTirada_lista::BitBtn1Click(ui::Component*) {
-    const int r = programa_.azar().draw(100);
-    MaskEdit7.setText((r < 10 ? "0" : "") + texto_entero(r));
+    MaskEdit7.setText(tirada_aleatoria(programa_.azar()));
 }
 
 void TTirada_lista::BitBtn3Click(ui::Component*) {
-    const std::string& texto = MaskEdit7.Text();
-    if (texto == "00") {
-        tirada_lista = 100;
-        Close();
+    const Tirada_aceptada t = acepta_tirada(MaskEdit7.Text());
+    if (t.error != nullptr) {
+        programa_.app().ShowMessage(t.error);
         return;
     }
-    const Conversion c = val_entero(texto);
-    if (!c.ok) {
-        programa_.app().ShowMessage("Ha de introducir una tirada entre 1 y 00.");
-        return;
-    }
-    if (c.valor < 1 || c.valor > 100) {
-        programa_.app().ShowMessage("El valor de la tirada tiene que estar entre 1 y 00.");
-        return;
-    }
-    tirada_lista = static_cast<std::int16_t>(c.valor);
+    tirada_lista = static_cast<std::int16_t>(t.tirada);
     Close();
 }
 

@@ -12,8 +12,15 @@
 #include "app/programa.h"
 #include "background/TPuntos_de_historial.h"
 #include "background/TSelec_crc_aumentar.h"
+#include "background/TSelec_estatus.h"
+#include "background/TSelec_habilidad_armas.h"
+#include "background/TSelec_habilidad_especial.h"
+#include "background/TSelec_habilidad_magia.h"
 #include "background/TSelec_idioma_historial.h"
+#include "background/TSelec_idioma_poliglota.h"
+#include "background/TSelec_objeto_encantado.h"
 #include "background/TSelec_rango_5.h"
+#include "background/TSelec_riqueza.h"
 #include "background/Tselec_habilidad_secundaria_hoja.h"
 #include "core/reglas_crc.h"
 #include "core/tablas.h"
@@ -761,6 +768,94 @@ TEST(TPuntos_de_historial, DialogosDelPrograma) {
          [](Programa& p, ScriptedUser& u) { u.click(p.Selec_rango_5().BitBtn2); },
          {},
          nada},
+        {"especial",
+         especial,
+         [](Programa& p, ScriptedUser& u) {
+             TSelec_habilidad_especial& d = p.Selec_habilidad_especial();
+             u.typePattern(d.MaskEdit7, "05").click(d.BitBtn3);
+         },
+         {"HE: Positivo: Olor neutro", "       Negativo: Sensible al calor (-10 a mas de 27ºC)"},
+         [](const Personaje& p) {
+             EXPECT_EQ(p.habilidades_especiales[1], (Habilidad_especial{1, 0}));
+         }},
+        {"especial sin desventaja",
+         especial,
+         [](Programa& p, ScriptedUser& u) {
+             TSelec_habilidad_especial& d = p.Selec_habilidad_especial();
+             u.typePattern(d.MaskEdit7, "36").click(d.BitBtn3);
+         },
+         {"HE: Positivo: Habilidad para juzgar ángulos y cambios en la pendiente"},
+         nada},
+        {"especial cancelada",
+         especial,
+         [](Programa& p, ScriptedUser& u) { u.click(p.Selec_habilidad_especial().BitBtn2); },
+         {},
+         [](const Personaje& p) { EXPECT_EQ(p.habilidades_especiales[1], Habilidad_especial{}); }},
+        {"armas",
+         armas,
+         [](Programa& p, ScriptedUser& u) {
+             TSelec_habilidad_armas& d = p.Selec_habilidad_armas();
+             u.typePattern(d.MaskEdit7, "45").click(d.BitBtn3);
+         },
+         {"HA: +15 Agilidad"},
+         [](const Personaje& p) { EXPECT_EQ(p.caracteristicas.bonif_especial[Agilidad], 25); }},
+        {"armas cancelada",
+         armas,
+         [](Programa& p, ScriptedUser& u) { u.click(p.Selec_habilidad_armas().BitBtn2); },
+         {},
+         nada},
+        {"magia",
+         magia,
+         [](Programa& p, ScriptedUser& u) {
+             TSelec_habilidad_magia& d = p.Selec_habilidad_magia();
+             u.typePattern(d.MaskEdit7, "13").click(d.BitBtn3);
+         },
+         {"HM: Resistencia"},
+         nada},
+        {"magia cancelada",
+         magia,
+         [](Programa& p, ScriptedUser& u) { u.click(p.Selec_habilidad_magia().BitBtn2); },
+         {},
+         nada},
+        {"objeto",
+         objeto,
+         [](Programa& p, ScriptedUser& u) {
+             TSelec_objeto_encantado& d = p.Selec_objeto_encantado();
+             u.typePattern(d.MaskEdit7, "66").click(d.BitBtn3);
+         },
+         {"OE: Un animal domesticado y leal."},
+         nada},
+        {"objeto cancelado",
+         objeto,
+         [](Programa& p, ScriptedUser& u) { u.click(p.Selec_objeto_encantado().BitBtn2); },
+         {},
+         nada},
+        {"estatus",
+         estatus,
+         [](Programa& p, ScriptedUser& u) {
+             TSelec_estatus& d = p.Selec_estatus();
+             u.typePattern(d.MaskEdit7, "25").click(d.BitBtn3);
+         },
+         {"EE: Pasado criminal"},
+         nada},
+        {"estatus cancelado",
+         estatus,
+         [](Programa& p, ScriptedUser& u) { u.click(p.Selec_estatus().BitBtn2); },
+         {},
+         nada},
+        {"riqueza",
+         riqueza,
+         [](Programa& p, ScriptedUser& u) {
+             TSelec_riqueza& d = p.Selec_riqueza();
+             u.typePattern(d.MaskEdit7, "70").click(d.BitBtn3);
+         },
+         {"RE: 40 mo."},
+         nada},
+        {"riqueza cancelada",
+         riqueza,
+         [](Programa& p, ScriptedUser& u) { u.click(p.Selec_riqueza().BitBtn2); },
+         {},
+         nada},
     };
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.que);
@@ -781,6 +876,47 @@ TEST(TPuntos_de_historial, DialogosDelPrograma) {
         EXPECT_EQ(programa.pj().notas_historial[1].str(), c.lineas.empty() ? "" : c.lineas[0]);
         c.efecto(programa.pj());
     }
+}
+
+// Wealth and status through their dialogs: the second wealth roll gets +25; the polyglot status
+// kept brings its languages when the step is left forwards; a lower status roll is refused.
+TEST(TPuntos_de_historial, RiquezaYEstatusDelPrograma) {
+    ui::Application app;
+    ScriptedUser user{app};
+    Programa programa{app};
+    personaje_de_prueba(programa, Hombre_comun);
+    TPuntos_de_historial& d = programa.Puntos_de_historial();
+    TSelec_riqueza& r = programa.Selec_riqueza();
+    TSelec_estatus& es = programa.Selec_estatus();
+    TSelec_idioma_poliglota& pg = programa.Selec_idioma_poliglota();
+    user.select(d.RadioGroup1, riqueza).click(d.BitBtn4).typePattern(r.MaskEdit7, "12").click(r.BitBtn3);
+    user.click(d.BitBtn4)
+        .check(r, [&] { EXPECT_TRUE(r.Label2.Visible()); })
+        .typePattern(r.MaskEdit7, "70")
+        .click(r.BitBtn3);
+    user.select(d.RadioGroup1, estatus).click(d.BitBtn4).typePattern(es.MaskEdit7, "45").click(es.BitBtn3);
+    user.select(pg.ListBox1, indice(pg.ListBox1, "Quenya"))
+        .click(pg.BitBtn1)
+        .select(pg.ListBox1, indice(pg.ListBox1, "Sindarin"))
+        .click(pg.BitBtn1)
+        .click(pg.BitBtn3)
+        .answerYes("Puede aprender mas idiomas, ¿quiere perderlos?");
+    user.click(d.BitBtn4).typePattern(es.MaskEdit7, "30").click(es.BitBtn3).answerMessage(estatus_anterior);
+    user.check(d, [&] {
+        EXPECT_EQ(d.ListBox1.Items().texts(),
+                  (std::vector<std::string>{"RE: 4 mo.", "RE: Seis gemas de 20 mo.",
+                                            "EE: Multicultural y políglota"}));
+        EXPECT_EQ(d.Label1.Caption(), quedan(2));
+        EXPECT_EQ(programa.pj().idiomas[3].str(), "");
+    });
+    user.click(d.BitBtn3).answerYes(pregunta);
+    d.historial_adelante = true;
+    user.run([&] { d.ShowModal(); });
+    const auto& idiomas = programa.pj().idiomas;
+    EXPECT_EQ(idiomas[3].str(), "Quenya");
+    EXPECT_EQ(idiomas[4].str(), "Sindarin");
+    EXPECT_EQ(idiomas[5].str(), "");
+    EXPECT_EQ(programa.pj().notas_historial[3].str(), "EE: Multicultural y políglota");
 }
 
 // With no secondary skill on the sheet, the picker says so and closes; the option costs nothing.

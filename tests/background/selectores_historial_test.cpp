@@ -14,6 +14,7 @@
 #include "background/TSelec_crc_25.h"
 #include "background/TSelec_crc_aumentar.h"
 #include "background/TSelec_idioma_historial.h"
+#include "background/TSelec_idioma_poliglota.h"
 #include "background/TSelec_rango_5.h"
 #include "background/Tselec_habilidad_secundaria_hoja.h"
 #include "core/catalogo.h"
@@ -901,6 +902,25 @@ TEST(TSelec_idioma_historial, ReabiertoListaDeNuevo) {
                    EXPECT_EQ(d.ListBox1.ItemIndex(), quenya);
                    EXPECT_TRUE(d.cancelado_idioma_historial);
                })
+        .click(d.BitBtn1)
+        .answerMessage("Ese idioma ya lo conce.")
+        .click(d.BitBtn2);
+    e.user.run([&] { d.ShowModal(); });
+}
+
+// The languages a polyglot status has chosen count as known too: they are listed after the
+// character's own and cannot be chosen again.
+TEST(TSelec_idioma_historial, LosIdiomasDelPoliglotaCuentanComoConocidos) {
+    Escena_idioma e;
+    TSelec_idioma_historial& d = e.d;
+    e.programa.Selec_idioma_poliglota().idiomas_poliglota[1] = "Quenya";
+    e.user
+        .check(d,
+               [&] {
+                   EXPECT_EQ(d.ListBox2.Items().texts(), (Textos{"Oestron", "Sindarin", "Quenya"}));
+                   EXPECT_EQ(d.num_idiomas_listados, 3);
+               })
+        .select(d.ListBox1, Escena_idioma::item("Quenya"))
         .click(d.BitBtn1)
         .answerMessage("Ese idioma ya lo conce.")
         .click(d.BitBtn2);

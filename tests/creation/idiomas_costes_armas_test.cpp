@@ -13,7 +13,10 @@
 #include "core/tablas.h"
 #include "core/texto.h"
 #include "creation/TAsigna_coste_armas.h"
+#include "creation/TSelec_armadura.h"
 #include "creation/TSelec_idioma_nivel10.h"
+#include "creation/TSelec_listas_archimago.h"
+#include "creation/TSelec_listas_base.h"
 #include "creation/TTira_poten.h"
 #include "ui/testing/scripted_user.h"
 
@@ -74,12 +77,25 @@ struct Escena {
         return v;
     }
 
-    // The step after the weapon costs is not in the program yet: the last "&Siguiente" is clicked
-    // and then every step of the chain is closed, outermost first, as the end of the chain does.
+    // The step the weapon costs open for the character's profession.
+    ui::Form& paso_siguiente() {
+        switch (paso_tras_costes(pj().profesion)) {
+        case Paso_tras_costes::Listas_archimago:
+            return programa.Selec_listas_archimago();
+        case Paso_tras_costes::Listas_base:
+            return programa.Selec_listas_base();
+        case Paso_tras_costes::Armadura:
+            break;
+        }
+        return programa.Selec_armadura();
+    }
+    // The last "&Siguiente" is clicked; in the step it opens every step of the chain is closed,
+    // outermost first, and that step last, as the end of the chain does.
     ScriptedUser& siguiente_y_fin(ui::Button& boton, std::vector<ui::Form*> cadena) {
-        return user.check(boton.form(), [this, &boton, cadena] {
-            EXPECT_TRUE(app.userClick(boton));
+        ui::Form& siguiente = paso_siguiente();
+        return user.click(boton).check(siguiente, [&siguiente, cadena] {
             for (ui::Form* f : cadena) f->Close();
+            siguiente.Close();
         });
     }
 };
@@ -412,6 +428,7 @@ TEST(TAsigna_coste_armas, PorOrdenYSiguienteGuardanLosPares) {
         {Bardo, {{3, 9}, {6, 0}, {7, 0}, {7, 0}, {7, 0}, {15, 0}}},
         {Archimago, {{9, 0}, {20, 0}, {20, 0}, {20, 0}, {20, 0}, {20, 0}}},
         {Delver, {{4, 8}, {6, 0}, {6, 0}, {7, 0}, {7, 0}, {7, 0}}},
+        {Mago, {{9, 0}, {20, 0}, {20, 0}, {20, 0}, {20, 0}, {20, 0}}},
     };
     for (const Caso& c : casos) {
         SCOPED_TRACE(std::string(nombre_profesion(c.profesion)));
@@ -461,6 +478,55 @@ TEST(TAsigna_coste_armas, FaltaUnCoste) {
         .click(d.BitBtn2);
     e.user.run([&] { d.ShowModal(); });
     EXPECT_TRUE(d.atras_coste_armas);
+}
+
+// The step after the costs starts with its back flag clear; its "&Atras" shows the costs again as
+// they were, without a second activation.
+TEST(TAsigna_coste_armas, AtrasDelPasoSiguiente) {
+    struct Caso {
+        int profesion;
+        const char* paso;
+    } casos[] = {
+        {Guerrero, "TSelec_armadura"},
+        {Mago, "TSelec_listas_base"},
+        {Druida, "TSelec_listas_base"},
+        {Archimago, "TSelec_listas_archimago"},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(std::string(nombre_profesion(c.profesion)));
+        Escena e(Hombre_comun, c.profesion);
+        TSelec_armadura& armadura = e.programa.Selec_armadura();
+        TSelec_listas_base& base = e.programa.Selec_listas_base();
+        TSelec_listas_archimago& archimago = e.programa.Selec_listas_archimago();
+        armadura.atras_armadura = base.atras_listas_base = archimago.atras_listas_archimago = true;
+        ui::Form& siguiente = e.paso_siguiente();
+        ui::Button* atras = &armadura.BitBtn1;
+        if (&siguiente == &base) atras = &base.BitBtn2;
+        if (&siguiente == &archimago) atras = &archimago.BitBtn2;
+        std::vector<std::string> antes;
+        e.user.click(e.costes.BitBtn1).check(e.costes, [&] { antes = e.asignados(); });
+        e.user.click(e.costes.BitBtn3)
+            .check(siguiente,
+                   [&] {
+                       EXPECT_EQ(siguiente.Name(), c.paso);
+                       EXPECT_FALSE(e.costes.Visible());
+                       // Only the step opened has had its flag cleared.
+                       EXPECT_EQ(armadura.atras_armadura, &siguiente != &armadura);
+                       EXPECT_EQ(base.atras_listas_base, &siguiente != &base);
+                       EXPECT_EQ(archimago.atras_listas_archimago, &siguiente != &archimago);
+                   })
+            .click(*atras)
+            .check(e.costes,
+                   [&] {
+                       EXPECT_TRUE(e.costes.Visible());
+                       EXPECT_FALSE(siguiente.Modal());
+                       EXPECT_EQ(e.asignados(), antes);
+                   })
+            .click(e.costes.BitBtn2);
+        e.user.run([&] { e.costes.ShowModal(); });
+        EXPECT_EQ(e.costes.activations(), 1);
+        EXPECT_EQ(siguiente.activations(), 1);
+    }
 }
 
 TEST(TAsigna_coste_armas, PasoSiguientePorProfesion) {

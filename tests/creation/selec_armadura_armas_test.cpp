@@ -15,6 +15,7 @@
 #include "creation/TSelec_armadura.h"
 #include "creation/TSelec_armas.h"
 #include "creation/TSelec_mano.h"
+#include "development/TPoner_cruces.h"
 #include "ui/testing/scripted_user.h"
 
 using namespace talix;
@@ -98,17 +99,35 @@ struct Escena {
         for (ui::Form* f : pila) f->Close();
     }
 
-    // "&Siguiente" of the weapons step; the step then waits hidden for the end of the chain, so
-    // the test looks at the state right away and then ends the chain.
+    // "&Siguiente" of the weapons step hands over to skill development, whose activation turns
+    // the weapons list into skills and frees it; the test looks at the state that dialog is
+    // handed, just before its own activation runs, and then ends the chain there.
     ScriptedUser& siguiente_armas(std::function<void()> comprueba) {
-        return user.check(armas, [this, comprueba = std::move(comprueba)] {
-            EXPECT_TRUE(app.userClick(armas.BitBtn2));
-            EXPECT_FALSE(armas.Visible());
-            EXPECT_TRUE(armas.Modal());
-            comprueba();
-            termina_cadena();
-        });
+        TPoner_cruces& cruces = programa.Poner_cruces();
+        return user
+            .check(armas,
+                   [this, &cruces, comprueba = std::move(comprueba)] {
+                       activacion_cruces_ = cruces.OnActivate;
+                       cruces.OnActivate = [this, &cruces, comprueba](ui::Component* sender) {
+                           EXPECT_FALSE(armas.Visible());
+                           EXPECT_TRUE(armas.Modal());
+                           EXPECT_FALSE(cruces.modo_subir_nivel);
+                           EXPECT_FALSE(cruces.atras_poner_cruces);
+                           EXPECT_EQ(cruces.Caption(), TSelec_armas::titulo_desarrollo);
+                           comprueba();
+                           activacion_cruces_(sender);
+                       };
+                       cruces.modo_subir_nivel = true;
+                       cruces.atras_poner_cruces = true;
+                       cruces.setCaption("");
+                   })
+            .click(armas.BitBtn2)
+            .check(cruces, [this, &cruces] {
+                cruces.OnActivate = activacion_cruces_;
+                termina_cadena();
+            });
     }
+    ui::NotifyEvent activacion_cruces_;
 
     void abre_armadura() {
         armadura.atras_armadura = false;
@@ -611,7 +630,7 @@ TEST(TSelec_armas, SiguienteGuardaLasArmasYLimpiaLasHabilidadesEspeciales) {
         const std::vector<TArma> esperadas = {
             {"Daga izq.", 1, 0}, {"Martillo de guerra der.", 5, 0}, {"Arco largo", 4, 0}};
         EXPECT_EQ(pj.lista_armas, esperadas);
-        EXPECT_EQ(e.app.modalStack(), (std::vector<ui::Form*>{&e.armadura, &d}));
+        EXPECT_EQ(e.app.modalStack(), (std::vector<ui::Form*>{&e.armadura, &d, &e.programa.Poner_cruces()}));
         EXPECT_FALSE(e.armadura.Visible());
         // The chosen box stays as it was, for a way back from skill development.
         EXPECT_EQ(d.ListBox2.Items().Count(), 3);

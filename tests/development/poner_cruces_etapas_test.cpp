@@ -9,7 +9,11 @@
 #include "app/TForm37.h"
 #include "background/TPuntos_de_historial.h"
 #include "core/reglas_crc.h"
+#include "creation/TSelec_armadura_puesta.h"
 #include "creation/TSelec_lista.h"
+#include "creation/TSelec_peso_altura.h"
+#include "development/TIntroduce_habilidad.h"
+#include "development/TModifica_habilidad.h"
 #include "development/TTirada_lista.h"
 #include "poner_cruces_escena.h"
 
@@ -35,7 +39,8 @@ struct Creacion : Escena {
         Personaje& p = pj();
         p.raza = Hombre_alto;
         const int temporales[] = {50, 60, 70, 80, 90};
-        for (int i = 1; i <= 5; ++i) p.caracteristicas.temporal[i] = static_cast<std::int16_t>(temporales[i - 1]);
+        for (int i = 1; i <= 5; ++i)
+            p.caracteristicas.temporal[i] = static_cast<std::int16_t>(temporales[i - 1]);
         for (int i = 1; i <= 10; ++i) p.caracteristicas.bonif_total[i] = static_cast<std::int16_t>(i);
         p.puntos_desarrollo = Puntos::de_centesimas(2050);
         coste(17, 2, 5); // "Trepar"
@@ -325,7 +330,16 @@ TEST(TPoner_cruces_etapas, TresEtapasYVuelta) {
         e.comprueba_lineas();
     });
     e.menos(0);
-    e.mira([&] { EXPECT_EQ(e.pj().rangos_armadura[2].rangos_nuevos, 1); });
+    // Nor through an armour skill of the group inserted now.
+    TIntroduce_habilidad& intro = e.programa.Introduce_habilidad();
+    e.user.select(e.dlg.ListBox1, 1).click(e.dlg.Button1).select(intro.ListBox1, 1).click(intro.BitBtn3);
+    e.menos(1);
+    e.mira([&] {
+        EXPECT_EQ(e.nodo(1).nombre.str(), "CU: At-6");
+        EXPECT_EQ(e.nodo(1).rangos_nuevos, 1);
+        EXPECT_EQ(e.pj().rangos_armadura[2].rangos_nuevos, 1);
+        e.comprueba_puntos(e.puntos_etapa());
+    });
     // Stage 1 -> "&Atras" -> background "&Atras": stage 0 as it ended.
     e.user.click(e.dlg.BitBtn2).click(e.historial.BitBtn2);
     e.mira([&] {
@@ -390,6 +404,38 @@ TEST(TPoner_cruces_etapas, AtrasDeshaceElAprendizaje) {
     EXPECT_EQ(tirada.activations(), 2);
 }
 
+// "&Siguiente" in stage 2 hands over to the name step with the counter back at 2; that step's
+// "&Atras" shows stage 2 again as it stood.
+TEST(TPoner_cruces_etapas, FinDeLaTerceraEtapa) {
+    Creacion e;
+    TSelec_peso_altura& nombre = e.programa.Selec_peso_altura();
+    e.pj().puntos_desarrollo = Puntos(0);
+    e.user.click(e.dlg.BitBtn3);
+    e.historial_adelante();
+    e.user.click(e.dlg.BitBtn3).answerYes(quedan_puntos);
+    e.mas(linea_trepar);
+    e.user.click(e.dlg.BitBtn3).answerYes(quedan_puntos);
+    e.user.check(nombre, [&] {
+        EXPECT_FALSE(e.dlg.Visible());
+        EXPECT_TRUE(e.dlg.Modal());
+        EXPECT_EQ(e.pj().nivel, 2);
+        EXPECT_FALSE(nombre.atras_peso_altura);
+    });
+    e.user.click(nombre.BitBtn2);
+    e.mira([&] {
+        EXPECT_TRUE(e.dlg.Visible());
+        EXPECT_EQ(e.pj().nivel, 2);
+        EXPECT_EQ(e.dlg.Caption(), "DESARROLLO DE LAS HABILIDADES (NIVEL 2)");
+        EXPECT_EQ(e.nodo(linea_trepar).rangos, 0);
+        EXPECT_EQ(e.nodo(linea_trepar).rangos_nuevos, 1);
+    });
+    e.menos(linea_trepar);
+    e.mira([&] { EXPECT_EQ(e.nodo(linea_trepar).rangos_nuevos, 0); });
+    e.cierra();
+    e.ejecuta();
+    EXPECT_EQ(nombre.activations(), 1);
+}
+
 // ---------------------------------------------------------------------------------------------
 // Fixed bonus lines
 // ---------------------------------------------------------------------------------------------
@@ -397,9 +443,9 @@ TEST(TPoner_cruces_etapas, AtrasDeshaceElAprendizaje) {
 // Set up when the background step returns forwards; the level bonus of base spells by
 // profession, the characteristic copies and the race's resistances.
 TEST(TPoner_cruces_etapas, LineasFijasPorProfesion) {
-    const std::vector<std::pair<int, int>> casos = {{Mago, 1},    {Vidente, 1}, {Brujo, 1},  {Astrologo, 1},
-                                                    {Archimago, 1}, {Druida, 1}, {Monje, 0}, {Guerrero, 0},
-                                                    {Bardo, 0},   {Delver, 0}};
+    const std::vector<std::pair<int, int>> casos = {{Mago, 1},      {Vidente, 1}, {Brujo, 1}, {Astrologo, 1},
+                                                    {Archimago, 1}, {Druida, 1},  {Monje, 0}, {Guerrero, 0},
+                                                    {Bardo, 0},     {Delver, 0}};
     for (const auto& [profesion, bonif] : casos) {
         SCOPED_TRACE(nombre_profesion(profesion));
         Creacion e(profesion);
@@ -467,9 +513,11 @@ TEST(TPoner_cruces_etapas, LineasFijasPorHabilidadEspecial) {
         e.historial_adelante();
         e.mira([&] {
             for (int linea = 2; linea <= 5; ++linea)
-                EXPECT_EQ(e.pj().habilidades_fijas[linea].bonif_especial2, c.esp2[static_cast<std::size_t>(linea - 2)])
+                EXPECT_EQ(e.pj().habilidades_fijas[linea].bonif_especial2,
+                          c.esp2[static_cast<std::size_t>(linea - 2)])
                     << linea;
-            for (int linea = 6; linea <= 8; ++linea) EXPECT_EQ(e.pj().habilidades_fijas[linea].bonif_especial2, 0);
+            for (int linea = 6; linea <= 8; ++linea)
+                EXPECT_EQ(e.pj().habilidades_fijas[linea].bonif_especial2, 0);
         });
         e.cierra();
         e.ejecuta();
@@ -535,6 +583,47 @@ TEST(TPoner_cruces_etapas, SubidaDeNivel) {
     EXPECT_TRUE(e.dlg.copia_nivel_1.lista_habilidades.empty());
 }
 
+// "&Siguiente" of a level-up hands over to the worn-armour step with the counter back at the new
+// level plus one; its "&Atras" shows the development again, its "&Terminar" ends the level-up.
+TEST(TPoner_cruces_etapas, FinDeLaSubidaDeNivel) {
+    Escena e;
+    TSelec_armadura_puesta& armadura = e.programa.Selec_armadura_puesta();
+    Personaje& p = e.pj();
+    p.nivel = 3;
+    p.altura = 180;
+    p.peso = 80;
+    p.caracteristicas.bonif_total[Rapidez] = 5;
+    p.caracteristicas.bonif_total[Fuerza] = 20;
+    const int trepar = e.anade(17, 2, 2, 0);
+    e.desarrollo(5);
+    e.mas(trepar);
+    e.user.click(e.dlg.BitBtn3).answerYes(quedan_puntos);
+    e.user.check(armadura, [&] {
+        EXPECT_FALSE(e.dlg.Visible());
+        EXPECT_TRUE(armadura.armadura_desde_nivel);
+        EXPECT_FALSE(armadura.atras_armadura_puesta);
+        EXPECT_EQ(p.nivel, 4);
+    });
+    e.user.click(armadura.BitBtn2);
+    e.mira([&] {
+        EXPECT_TRUE(e.dlg.Visible());
+        EXPECT_EQ(p.nivel, 4);
+        EXPECT_EQ(e.dlg.Caption(), "DESARROLLO DE LAS HABILIDADES (NIVEL 4)");
+        EXPECT_EQ(e.nodo(trepar).rangos_nuevos, 3);
+        e.comprueba_puntos(3);
+    });
+    e.user.click(e.dlg.BitBtn3).answerYes(quedan_puntos);
+    e.user.select(armadura.ListBox1, 0).click(armadura.BitBtn3).answerNo("¿Desea imprimir el personaje?");
+    e.ejecuta();
+    EXPECT_FALSE(e.dlg.Visible());
+    EXPECT_FALSE(e.dlg.atras_poner_cruces);
+    EXPECT_EQ(p.nivel, 3);
+    EXPECT_TRUE(e.dlg.copia_nivel_1.lista_habilidades.empty());
+    // The ranks stay the ranks of the last stage until the next level-up ends it.
+    EXPECT_EQ(e.nodo(trepar).rangos, 2);
+    EXPECT_EQ(e.nodo(trepar).rangos_nuevos, 3);
+}
+
 // ---------------------------------------------------------------------------------------------
 // Modification from the main window
 // ---------------------------------------------------------------------------------------------
@@ -586,6 +675,16 @@ TEST(TPoner_cruces_etapas, ModificacionDesdeLaVentanaPrincipal) {
     };
     e.user.check(main, prepara).menu(main.Habilidades1);
     e.mira(dentro);
+    // "&Modificar" edits the selected skill in place.
+    TModifica_habilidad& modifica = e.programa.Modifica_habilidad();
+    e.user.select(e.dlg.ListBox1, 1).click(e.dlg.BitBtn1);
+    e.user.check(modifica, [&] { EXPECT_EQ(modifica.habilidad_editada, &e.nodo(1)); });
+    e.user.type(modifica.edit1, "Trepar muros").click(modifica.BitBtn3);
+    e.mira([&] {
+        EXPECT_EQ(e.nodo(1).nombre.str(), "Trepar muros");
+        EXPECT_EQ(e.dlg.ListBox1.ItemIndex(), 1);
+        e.comprueba_lineas();
+    });
     // "+" and "-" do nothing, through the keys too.
     e.user.select(e.dlg.ListBox1, 1).keyPress(e.dlg.ListBox1, U'+').keyPress(e.dlg.ListBox1, U'-');
     e.mira([&] {

@@ -32,11 +32,17 @@ TEST(TPoner_cruces, ValoresDeDiseno) {
     EXPECT_EQ(d.ClientWidth(), 632);
     EXPECT_EQ(d.ClientHeight(), 422);
     EXPECT_TRUE(d.Centered());
-    const std::vector<std::pair<ui::Label*, std::string>> cabeceras = {
-        {&d.Label1, "Capacidad/Habilidad"}, {&d.Label2, "Coste"}, {&d.Label3, "5/Rango"},
-        {&d.Label4, "2/Rango"},             {&d.Label5, "Rango"}, {&d.Label6, "Car."},
-        {&d.Label7, "Niv."},                {&d.Label8, "Obj."},  {&d.Label10, "Var."},
-        {&d.Label9, "Var."},                {&d.Label11, "Total"}};
+    const std::vector<std::pair<ui::Label*, std::string>> cabeceras = {{&d.Label1, "Capacidad/Habilidad"},
+                                                                       {&d.Label2, "Coste"},
+                                                                       {&d.Label3, "5/Rango"},
+                                                                       {&d.Label4, "2/Rango"},
+                                                                       {&d.Label5, "Rango"},
+                                                                       {&d.Label6, "Car."},
+                                                                       {&d.Label7, "Niv."},
+                                                                       {&d.Label8, "Obj."},
+                                                                       {&d.Label10, "Var."},
+                                                                       {&d.Label9, "Var."},
+                                                                       {&d.Label11, "Total"}};
     for (const auto& [label, texto] : cabeceras) {
         EXPECT_EQ(label->Caption(), texto);
         EXPECT_TRUE(label->Bold()) << texto;
@@ -335,18 +341,30 @@ TEST(TPoner_cruces, DesarrolloCorporalSinLimite) {
 // kind followed by the choice.
 TEST(TPoner_cruces, PrefijosDeEspecialidad) {
     const std::vector<std::pair<int, std::string>> prefijos = {
-        {104, "Artesano:"},      {117, "Desarmar con armas un"},
-        {106, "Desarmar sin armas un"}, {180, "Promoción ante"},
-        {99, "Entrenar"},        {19, "Montar"},
-        {75, "Inmovilizar"},     {182, "Tocar"},
-        {183, "Tocar"},          {184, "Tocar"},
-        {115, "Tácticas"},       {114, "Juego táctico:"},
-        {112, "Leer labios:"},   {118, "Administración"},
-        {120, "Antropología"},   {140, "F/D Religiosa:"},
-        {143, "Historia"},       {148, "Cuidar"},
-        {149, "Controlar"},      {150, "Conducir"},
-        {151, "Distribuir carga en"}, {161, "Fuego artillería"},
-        {199, "Adivinación"},    {209, "Tolerar"},
+        {104, "Artesano:"},
+        {117, "Desarmar con armas un"},
+        {106, "Desarmar sin armas un"},
+        {180, "Promoción ante"},
+        {99, "Entrenar"},
+        {19, "Montar"},
+        {75, "Inmovilizar"},
+        {182, "Tocar"},
+        {183, "Tocar"},
+        {184, "Tocar"},
+        {115, "Tácticas"},
+        {114, "Juego táctico:"},
+        {112, "Leer labios:"},
+        {118, "Administración"},
+        {120, "Antropología"},
+        {140, "F/D Religiosa:"},
+        {143, "Historia"},
+        {148, "Cuidar"},
+        {149, "Controlar"},
+        {150, "Conducir"},
+        {151, "Distribuir carga en"},
+        {161, "Fuego artillería"},
+        {199, "Adivinación"},
+        {209, "Tolerar"},
         {165, "Desenvainar rápido"},
     };
     for (const auto& [clase, prefijo] : prefijos) {
@@ -540,6 +558,33 @@ TEST(TPoner_cruces, VeinteRangosYSegundaLista) {
     e.ejecuta();
 }
 
+// A second rank of a spell list in one stage keeps the 20-rank cap and brings the second list.
+TEST(TPoner_cruces, SegundoRangoDeLista) {
+    Escena e(Mago);
+    e.anade(hab_lista_hechizos, 18, 2, 3, "LH: Lo que sea");
+    e.desarrollo(20);
+    e.mas(0);
+    e.mas(0);
+    e.mira([&] {
+        EXPECT_EQ(e.nodo(0).rangos_nuevos, 20);
+        ASSERT_EQ(e.nodos(), 2);
+        EXPECT_EQ(e.nodo(1).id, hab_segunda_lista_hechizos);
+        EXPECT_EQ(e.dlg.ListBox1.ItemIndex(), 1);
+        e.comprueba_puntos(15);
+        e.nodo(0).rangos = 19;
+        e.dlg.pinta_habilidades();
+    });
+    // One rank of the stage at the cap: the second is not bought.
+    e.mas(0);
+    e.mira([&] {
+        EXPECT_EQ(e.nodo(0).rangos_nuevos, 20);
+        EXPECT_EQ(e.nodos(), 2);
+        e.comprueba_puntos(15);
+    });
+    e.cierra();
+    e.ejecuta();
+}
+
 // The first rank of an arcane list costs what the profession pays for it; when that is more than
 // the points left the rank goes back with the list.
 TEST(TPoner_cruces, ListasArcanas) {
@@ -548,9 +593,9 @@ TEST(TPoner_cruces, ListasArcanas) {
         bool comprado;
         int coste;
     } casos[] = {
-        {Mago, 0, 10, true, 2},     {Mago, 19, 10, true, 2},   {Mago, 20, 10, true, 3},
-        {Druida, 25, 10, true, 3},  {Brujo, 25, 10, true, 2},  {Monje, 0, 10, true, 4},
-        {Monje, 20, 10, true, 8},   {Bardo, 20, 5, false, 4},  {Guerrero, 20, 10, true, 4},
+        {Mago, 0, 10, true, 2},      {Mago, 19, 10, true, 2},  {Mago, 20, 10, true, 3},
+        {Druida, 25, 10, true, 3},   {Brujo, 25, 10, true, 2}, {Monje, 0, 10, true, 4},
+        {Monje, 20, 10, true, 8},    {Bardo, 20, 5, false, 4}, {Guerrero, 20, 10, true, 4},
         {Archimago, 0, 10, true, 4},
     };
     for (const Caso& c : casos) {
@@ -564,7 +609,8 @@ TEST(TPoner_cruces, ListasArcanas) {
         e.desarrollo(c.puntos);
         e.mas(0).toggle(selec.CheckBox8).select(selec.ListBox2, 0).click(selec.BitBtn1);
         if (!c.comprado)
-            e.user.answerMessage("No tienes suficientes puntos de desarrollo para aprender una lista arcana.");
+            e.user.answerMessage(
+                "No tienes suficientes puntos de desarrollo para aprender una lista arcana.");
         e.mira([&] {
             const THabilidad& h = e.nodo(0);
             EXPECT_EQ(h.coste1, c.coste);
@@ -672,9 +718,8 @@ TEST(TPoner_cruces, InsertarHabilidad) {
     e.desarrollo(10);
     auto elige = [&](int tipo, const char* nombre) {
         e.user.click(e.dlg.Button1).select(intro.RadioGroup1, tipo);
-        e.user.check(intro, [&intro, nombre] {
-            ASSERT_GE(intro.ListBox1.Items().IndexOf(nombre), 0) << nombre;
-        });
+        e.user.check(intro,
+                     [&intro, nombre] { ASSERT_GE(intro.ListBox1.Items().IndexOf(nombre), 0) << nombre; });
         // The index is only known once the picker has listed its skills.
         e.user.check(intro, [&intro, nombre] {
             intro.app().userSelect(intro.ListBox1, intro.ListBox1.Items().IndexOf(nombre));
