@@ -5,6 +5,7 @@
 #include "app/programa.h"
 #include "background/TSelec_idioma_poliglota.h"
 #include "core/tablas.h"
+#include "development/pregunta_texto.h"
 
 namespace talix {
 
@@ -83,13 +84,8 @@ void TSelec_idioma_historial::BitBtn1Click(ui::Component*) {
     ui::Application& app = programa_.app();
     std::string idioma;
     if (ListBox1.Items()[i] == idioma_propio) {
-        // Asked again while confirmed empty; a cancel adds nothing.
-        bool aceptado = false;
-        do {
-            idioma.clear();
-            aceptado = app.InputQuery("Introduce idioma", "idioma", idioma);
-        } while (aceptado && idioma.empty());
-        if (!aceptado) return;
+        idioma = pregunta_texto(app, "Introduce idioma", "idioma");
+        if (idioma.empty()) return; // cancelled: nothing is added
     } else {
         idioma = ListBox1.Items()[i];
     }

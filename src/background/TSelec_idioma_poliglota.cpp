@@ -5,6 +5,7 @@
 
 #include "app/programa.h"
 #include "core/tablas.h"
+#include "development/pregunta_texto.h"
 
 namespace talix {
 
@@ -86,13 +87,8 @@ void TSelec_idioma_poliglota::BitBtn1Click(ui::Component*) {
     if (i < 0) return;
     std::string idioma;
     if (ListBox1.Items()[i] == idioma_propio) {
-        // Asked again while confirmed empty; a cancel chooses nothing.
-        bool aceptado = false;
-        do {
-            idioma.clear();
-            aceptado = app.InputQuery("Introduce idioma", "idioma", idioma);
-        } while (aceptado && idioma.empty());
-        if (!aceptado) return;
+        idioma = pregunta_texto(app, "Introduce idioma", "idioma");
+        if (idioma.empty()) return; // cancelled: nothing is chosen
     } else {
         idioma = ListBox1.Items()[i];
     }

@@ -24,4 +24,19 @@ Tirada_aceptada acepta_tirada(std::string_view texto) {
     return {c.valor};
 }
 
+std::string tirada_aleatoria_crc(Azar& azar) {
+    const int r = 1 + azar.draw(100);
+    if (r == 100) return "00";
+    if (r < 10) return "0" + texto_entero(r);
+    return texto_entero(r);
+}
+
+// The leading "0" makes an empty roll read "0".
+std::string texto_tirada_crc(std::string_view tirada) {
+    std::string s = "0" + sin_blancos(tirada);
+    if (s == "000") return "100";
+    if (s == "00") return "0";
+    return s;
+}
+
 } // namespace talix

@@ -28,4 +28,11 @@ struct Tirada_aceptada {
 };
 Tirada_aceptada acepta_tirada(std::string_view texto);
 
+// The rolls of the ten characteristic rows (potentials, gains) are written and read otherwise:
+// a uniform draw 1..100 as two digits, "00" for 100.
+std::string tirada_aleatoria_crc(Azar& azar);
+// The row's roll text as read on every change: "0" followed by its non-blank characters, a typed
+// "00" becoming "100"; "0" when there is no roll.
+std::string texto_tirada_crc(std::string_view tirada);
+
 } // namespace talix

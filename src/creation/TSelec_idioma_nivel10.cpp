@@ -6,6 +6,7 @@
 #include "core/tablas.h"
 #include "core/texto.h"
 #include "creation/TAsigna_coste_armas.h"
+#include "development/pregunta_texto.h"
 
 namespace talix {
 
@@ -93,13 +94,8 @@ void TSelec_idioma_nivel10::BitBtn1Click(ui::Component*) {
     if (i < 0) return;
     std::string nombre;
     if (i == posicion_otro) {
-        // Asked again while confirmed empty; a cancel leaves the name empty.
-        bool aceptado = false;
-        do {
-            nombre.clear();
-            aceptado = programa_.app().InputQuery("Introduce idioma", "idioma", nombre);
-        } while (aceptado && nombre.empty());
-        if (!aceptado) nombre.clear();
+        // A cancel leaves the name empty.
+        nombre = pregunta_texto(programa_.app(), "Introduce idioma", "idioma");
     } else {
         nombre = ListBox1.Items()[i];
     }

@@ -9,6 +9,7 @@
 #include "core/puntos.h"
 #include "core/tablas.h"
 #include "core/texto.h"
+#include "core/tirada_d100.h"
 #include "creation/TSelec_armadura_puesta.h"
 
 namespace talix {
@@ -185,11 +186,6 @@ constexpr const char* num_silabas = "1222333445";
 constexpr std::string_view consonantes = "bcdfghjklmnprstvwxyz";
 constexpr std::string_view vocales = "aeiou";
 constexpr std::string_view letras_finales = "rsln";
-
-// Two digits, "00" standing for a roll of 0 (which counts as 100).
-std::string dos_cifras(int v) {
-    return (v < 10 ? "0" : "") + texto_entero(v);
-}
 
 // The digits of a field, nothing else.
 std::string cifras(const std::string& texto) {
@@ -437,7 +433,7 @@ void TSelec_peso_altura::BitBtn1Click(ui::Component*) {
     const int kg = libras_a_kg(calcula_peso(azar, pj.raza, fila, tabla, hombre()));
     pj.peso = static_cast<std::int16_t>(kg);
     MaskEdit2.setText(texto_entero(kg));
-    MaskEdit3.setText(dos_cifras(azar.draw(100)));
+    MaskEdit3.setText(tirada_aleatoria(azar));
 }
 
 void TSelec_peso_altura::BitBtn2Click(ui::Component*) {

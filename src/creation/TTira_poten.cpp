@@ -5,6 +5,7 @@
 #include "app/programa.h"
 #include "core/reglas_crc.h"
 #include "core/texto.h"
+#include "core/tirada_d100.h"
 #include "creation/TSelec_idioma_nivel10.h"
 
 namespace talix {
@@ -119,12 +120,7 @@ void TTira_poten::FormActivate(ui::Component*) {
 
 void TTira_poten::cambia_tirada(int i) {
     const Fila& f = filas_[i];
-    // A leading "0" makes an empty roll read "0"; "00" typed is a roll of 100.
-    std::string s = "0" + sin_blancos(f.tirada->Text());
-    if (s == "000")
-        s = "100";
-    else if (s == "00")
-        s = "0";
+    const std::string s = texto_tirada_crc(f.tirada->Text());
     if (s == "0") {
         f.potencial->setCaption(f.temporal->Caption());
         return;
@@ -133,17 +129,7 @@ void TTira_poten::cambia_tirada(int i) {
 }
 
 void TTira_poten::BitBtn3Click(ui::Component*) {
-    for (int i = 1; i <= 10; ++i) {
-        const int tirada = 1 + programa_.azar().draw(100);
-        std::string s;
-        if (tirada == 100)
-            s = "00";
-        else if (tirada < 10)
-            s = "0" + texto_entero(tirada);
-        else
-            s = texto_entero(tirada);
-        filas_[i].tirada->setText(s);
-    }
+    for (int i = 1; i <= 10; ++i) filas_[i].tirada->setText(tirada_aleatoria_crc(programa_.azar()));
 }
 
 void TTira_poten::BitBtn2Click(ui::Component*) {

@@ -6,6 +6,7 @@
 #include "app/programa.h"
 #include "core/puntos.h"
 #include "core/tablas.h"
+#include "development/pregunta_texto.h"
 
 namespace talix {
 
@@ -122,13 +123,7 @@ void TSelec_idioma::ListBox1Click(ui::Component*) {
     const int i = ListBox1.ItemIndex();
     std::string idioma;
     if (i == ListBox1.Items().Count() - 1) {
-        do {
-            idioma.clear();
-            if (!programa_.app().InputQuery("Introduce idioma", "idioma", idioma)) {
-                idioma.clear();
-                break;
-            }
-        } while (idioma.empty());
+        idioma = pregunta_texto(programa_.app(), "Introduce idioma", "idioma");
     } else if (i >= 0) {
         idioma = ListBox1.Items()[i];
     }

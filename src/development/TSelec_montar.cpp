@@ -5,6 +5,7 @@
 
 #include "app/programa.h"
 #include "core/tablas.h"
+#include "development/pregunta_texto.h"
 
 namespace talix {
 
@@ -181,17 +182,9 @@ void TSelec_montar::ListBox1Click(ui::Component*) {
     const int i = ListBox1.ItemIndex();
     if (i < 0) return;
     std::string texto = ListBox1.Items()[i];
-    if ((texto == "Otro" || texto == "Otra") && entrada_) {
-        const std::string titulo(entrada_->titulo_pregunta);
-        const std::string pregunta(entrada_->pregunta);
-        do {
-            texto.clear();
-            if (!programa_.app().InputQuery(titulo, pregunta, texto)) {
-                texto.clear();
-                break;
-            }
-        } while (texto.empty());
-    }
+    if ((texto == "Otro" || texto == "Otra") && entrada_)
+        texto = pregunta_texto(programa_.app(), std::string(entrada_->titulo_pregunta),
+                               std::string(entrada_->pregunta));
     especialidad_elegida = " " + texto;
     Label2.setCaption(texto);
 }

@@ -6,6 +6,7 @@
 #include "app/programa.h"
 #include "core/reglas_crc.h"
 #include "core/texto.h"
+#include "core/tirada_d100.h"
 #include "development/TPoner_cruces.h"
 #include "development/formato_modifica.h"
 
@@ -158,12 +159,7 @@ void TTirada_aumento_crc::FormActivate(ui::Component*) {
 
 std::string TTirada_aumento_crc::nueva_temporal(std::string_view tirada, std::string_view antigua,
                                                 int i) const {
-    // A leading "0" makes an empty roll read "0"; "00" typed is a roll of 100.
-    std::string s = "0" + sin_blancos(tirada);
-    if (s == "000")
-        s = "100";
-    else if (s == "00")
-        s = "0";
+    const std::string s = texto_tirada_crc(tirada);
     if (s == "0") return std::string(antigua);
     const Caracteristicas& c = programa_.pj().caracteristicas;
     const int r = texto_a_entero(s);
@@ -177,10 +173,7 @@ void TTirada_aumento_crc::cambia_tirada(int i) {
 }
 
 std::string TTirada_aumento_crc::tirada_aleatoria() {
-    const int r = 1 + programa_.azar().draw(100);
-    if (r == 100) return "00";
-    if (r < 10) return "0" + texto_entero(r);
-    return texto_entero(r);
+    return tirada_aleatoria_crc(programa_.azar());
 }
 
 void TTirada_aumento_crc::BitBtn3Click(ui::Component*) {

@@ -1,36 +1,11 @@
 #include "development/TTirada_lista.h"
 
-#include "app/programa.h"
-#include "core/tirada_d100.h"
-
 namespace talix {
 
-TTirada_lista::TTirada_lista(Programa& programa) : ui::Form(programa.app()), programa_(programa) {
-    setName("TTirada_lista");
-    setCaption("TIRADA APRENDIZAJE LISTA");
-
-    GroupBox1.setName("GroupBox1");
-    GroupBox1.place(0, 0);
-    Label1.setName("Label1");
-    Label1.setCaption("Tirada: ");
-    Label1.place(0, 0);
-    MaskEdit7.setName("MaskEdit7");
-    MaskEdit7.setEditMask("99;0;_");
-    MaskEdit7.setMaxLength(2);
-    MaskEdit7.setWidthChars(2);
-    MaskEdit7.place(0, 1);
-    BitBtn1.setName("BitBtn1");
-    BitBtn1.setCaption("A&leatoria");
-    BitBtn1.place(0, 2);
+TTirada_lista::TTirada_lista(Programa& programa)
+    : Forma_tirada_d100(programa, "TTirada_lista", "TIRADA APRENDIZAJE LISTA") {
     BitBtn1.OnClick = ui::handler(this, &TTirada_lista::BitBtn1Click);
-
-    BitBtn3.setName("BitBtn3");
-    BitBtn3.setCaption("&Aceptar");
-    BitBtn3.setGlyph("ok");
-    BitBtn3.setDefault(true);
-    BitBtn3.place(1, 0);
     BitBtn3.OnClick = ui::handler(this, &TTirada_lista::BitBtn3Click);
-
     OnActivate = ui::handler(this, &TTirada_lista::FormActivate);
 }
 
@@ -41,16 +16,13 @@ void TTirada_lista::FormActivate(ui::Component*) {
 }
 
 void TTirada_lista::BitBtn1Click(ui::Component*) {
-    MaskEdit7.setText(tirada_aleatoria(programa_.azar()));
+    sortea_tirada();
 }
 
 void TTirada_lista::BitBtn3Click(ui::Component*) {
-    const Tirada_aceptada t = acepta_tirada(MaskEdit7.Text());
-    if (t.error != nullptr) {
-        programa_.app().ShowMessage(t.error);
-        return;
-    }
-    tirada_lista = static_cast<std::int16_t>(t.tirada);
+    int tirada = 0;
+    if (!tirada_aceptada(tirada)) return;
+    tirada_lista = static_cast<std::int16_t>(tirada);
     Close();
 }
 

@@ -3,22 +3,15 @@
 // "00" standing for 100. The dialog closes only with a valid roll.
 #include <cstdint>
 
-#include "ui/controls.h"
-#include "ui/form.h"
+#include "development/forma_tirada_d100.h"
 
 namespace talix {
 
 class Programa;
 
-class TTirada_lista : public ui::Form {
+class TTirada_lista : public Forma_tirada_d100 {
 public:
     explicit TTirada_lista(Programa& programa);
-
-    ui::GroupBox GroupBox1{*this};
-    ui::Label Label1{GroupBox1};
-    ui::MaskEdit MaskEdit7{GroupBox1};
-    ui::BitBtn BitBtn1{GroupBox1};
-    ui::BitBtn BitBtn3{*this};
 
     // Hand-over variable: the accepted roll 1..100.
     std::int16_t tirada_lista = 0;
@@ -26,9 +19,6 @@ public:
     void FormActivate(ui::Component* Sender);
     void BitBtn1Click(ui::Component* Sender);
     void BitBtn3Click(ui::Component* Sender);
-
-private:
-    Programa& programa_;
 };
 
 } // namespace talix

@@ -85,8 +85,8 @@ struct Partida {
     fs::path dir;
     ui::Application app;
     ScriptedUser user{app};
-    Programa programa{app};
     AzarGuion azar;
+    Programa programa{app};
     TForm37& main = programa.Form37();
     TIntroduce_crc& introduce = programa.Introduce_crc();
     TSelec_raza_prof_reino& raza = programa.Selec_raza_prof_reino();
@@ -125,13 +125,6 @@ struct Partida {
     Personaje& pj() { return programa.pj(); }
     Juego& juego() { return programa.juego(); }
     THabilidad& nodo(int i) { return pj().lista_habilidades.at(static_cast<std::size_t>(i)); }
-    int posicion(std::string_view nombre) {
-        const auto& l = pj().lista_habilidades;
-        for (std::size_t i = 0; i < l.size(); ++i)
-            if (l[i].nombre.str() == nombre) return static_cast<int>(i);
-        ADD_FAILURE() << nombre << " is not on the skill list";
-        return -1;
-    }
     std::vector<std::string> lineas_ventana() const { return main.ListBox1.Items().texts(); }
     // The sheet TImprimir composes for the character as it stands.
     std::vector<std::string> hoja_compuesta() {
@@ -154,8 +147,8 @@ struct Partida {
         for (int i = 1; i <= 10; ++i) user.typePattern(introduce.campo(i), valores_tecleados[i - 1]);
         user.click(introduce.BitBtn3);
     }
-    // Race "Hombre alto", the profession, the values dealt one by one (the first two swapped) or in
-    // order, and for a profession without a realm of its own, Esencia ticked.
+    // Race "Hombre alto", the profession, the values dealt one by one (the first and the sixth
+    // swapped) or in order, and for a profession without a realm of its own, Esencia ticked.
     void raza_profesion(int profesion, bool por_orden) {
         user.select(raza.ComboBox1, 0).select(raza.ComboBox2, profesion);
         if (por_orden) {
@@ -243,6 +236,15 @@ void crea_guerrero(Partida& c) {
     c.idiomas_conocidos();
     c.costes_armas();
     c.armadura_y_armas(9, {{0, "Espada larga"}, {3, "Arco largo"}});
+    // Back to the weapons and forward again: the skill list is built afresh, once.
+    c.user.click(c.cruces.BitBtn2)
+        .check(c.armas,
+               [&c] {
+                   EXPECT_TRUE(c.armas.Visible());
+                   EXPECT_EQ(c.armas.ListBox2.Items().Count(), 2);
+                   EXPECT_TRUE(c.pj().lista_habilidades.empty());
+               })
+        .click(c.armas.BitBtn2);
     // 0 "CR: At-9", 1 the sword, 2 the bow, then the fixed skills.
     c.user.check(c.cruces, [&c] {
         EXPECT_EQ(c.cruces.Caption(), TPoner_cruces::titulo_adolescencia);
@@ -744,7 +746,8 @@ TEST(CadenaCreacion, SegundoPersonajeEnLaMismaSesion) {
     EXPECT_EQ(pj.caracteristicas.temporal[Constitucion], 95);
     EXPECT_EQ(pj.notas_historial[1].str(), "Sumador +1");
     EXPECT_EQ(c.introduce.activations(), 2);
-    EXPECT_EQ(c.cruces.activations(), 2);
+    // The Guerrero went back to its weapons once.
+    EXPECT_EQ(c.cruces.activations(), 3);
     ASSERT_EQ(c.user.printJobs().size(), 1u);
     EXPECT_EQ(c.user.printJobs()[0].lines, hoja);
     EXPECT_TRUE(c.user.printJobs()[0].ended);
