@@ -13,6 +13,10 @@ cmake -S . -B build/test -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTALIX_BENC
 cmake --build build/test -j "$jobs"
 ctest --test-dir build/test -j "$jobs" --output-on-failure --timeout 300
 
+echo "== the program as the run command builds it =="
+cmake -S . -B build/release -G Ninja -DCMAKE_BUILD_TYPE=Release -DTALIX_TESTS=OFF >/dev/null
+cmake --build build/release -j "$jobs" --target talix
+
 echo "== sanitizers =="
 cmake -S . -B build/asan -G Ninja -DCMAKE_BUILD_TYPE=Debug -DTALIX_SANITIZE=ON >/dev/null
 cmake --build build/asan -j "$jobs"
