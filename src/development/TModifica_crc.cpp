@@ -53,7 +53,7 @@ namespace {
 constexpr const char* nombres[11] = {"",          "Constitución", "Agilidad", "Autodisciplina",
                                      "Memoria",   "Razón",        "Fuerza",   "Rapidez",
                                      "Presencia", "Empatia",      "Intuición"};
-constexpr const char* abreviaturas[11] = {"",     "(Co)", "(Ag)", "(Au)", "(Me)", "(Rz)",
+constexpr const char* abreviaturas[11] = {"",     "(Co)", "(Ag)", "(Ad)", "(Me)", "(Rz)",
                                           "(Fu)", "(Ra)", "(Pr)", "(Em)", "(In)"};
 
 // Header rows 0 and 1; characteristic i on row i + 1.

@@ -214,7 +214,7 @@ TEST(TModifica_crc, RejillaConCabecerasYUnaFilaPorCaracteristica) {
 
     const char* nombres[] = {"Constitución", "Agilidad", "Autodisciplina", "Memoria", "Razón",
                              "Fuerza",       "Rapidez",  "Presencia",      "Empatia", "Intuición"};
-    const char* abrev[] = {"(Co)", "(Ag)", "(Au)", "(Me)", "(Rz)", "(Fu)", "(Ra)", "(Pr)", "(Em)", "(In)"};
+    const char* abrev[] = {"(Co)", "(Ag)", "(Ad)", "(Me)", "(Rz)", "(Fu)", "(Ra)", "(Pr)", "(Em)", "(In)"};
     int fila_anterior = d.Label36.cell().row;
     for (int i = 1; i <= 10; ++i) {
         SCOPED_TRACE(i);
