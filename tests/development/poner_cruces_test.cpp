@@ -175,6 +175,27 @@ TEST(TPoner_cruces, TeclasDeLaLista) {
     EXPECT_EQ(e.user.boxes().size(), 2u);
 }
 
+// The keys the dialog handles run their command and are consumed; any other key is left alone.
+TEST(TPoner_cruces, TeclasManejadasSeConsumen) {
+    Escena e;
+    e.anade(60, 0, 2, 0);
+    e.desarrollo(10);
+    e.mira([&] {
+        e.dlg.ListBox1.setItemIndex(0);
+        for (char32_t tecla : {U'+', U'-', U'x', U'e'}) {
+            char32_t k = tecla;
+            e.dlg.ListBox1KeyPress(&e.dlg.ListBox1, k);
+            EXPECT_EQ(k, tecla == U'x' ? U'x' : U'\0');
+        }
+        // "+" bought the rank, "-" gave it back, "e" deleted the line without ranks.
+        EXPECT_EQ(e.nodos(), 0);
+        e.comprueba_puntos(10);
+    });
+    e.cierra();
+    e.ejecuta();
+    EXPECT_TRUE(e.user.boxes().empty());
+}
+
 // ---------------------------------------------------------------------------------------------
 // Rules by kind
 // ---------------------------------------------------------------------------------------------
