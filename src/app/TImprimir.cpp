@@ -194,10 +194,7 @@ void TImprimir::FormActivate(ui::Component*) {
     for (const auto& nota : pj.notas_historial) {
         std::string t = nota.str();
         if (t.empty()) continue;
-        if (t[0] == ' ') {
-            const std::u32string c = a_puntos_codigo(t);
-            t = c.size() <= 3 ? std::string() : de_puntos_codigo(std::u32string_view(c).substr(3));
-        }
+        if (t[0] == ' ') t = sin_primeros(t, 3);
         if (!t.empty() && (t[0] == '+' || t[0] == 'I' || t[0] == 'R')) continue;
         lineas.Add(t);
     }

@@ -109,12 +109,6 @@ int siguiente_nivel(int k) {
     }
 }
 
-// Everything after the first four characters ("LH2: x" gives " x").
-std::string desde_quinto(const std::string& s) {
-    const std::u32string c = a_puntos_codigo(s);
-    return de_puntos_codigo(c.size() > 4 ? std::u32string_view(c).substr(4) : std::u32string_view{});
-}
-
 bool lista_valida(int lista) {
     return lista >= 1 && lista <= numero_listas;
 }
@@ -189,7 +183,7 @@ void fin_desarrollo(Juego& juego, Arreglo<Rangos_grupo, 1, 5>& rangos_armadura,
                         // A second line without a chosen list keeps no "LH2: " name to carry over.
                         sube.nombre = sube.rangos_nuevos == 0 || !lista_valida(pj.segunda_lista)
                                           ? std::string(tabla_habilidades[hab_lista_hechizos].nombre)
-                                          : "LH:" + desde_quinto(sube.nombre);
+                                          : "LH:" + sin_primeros(sube.nombre.str(), 4);
                         borra_habilidad(juego, static_cast<int>(i), cabeza, devuelto, false);
                         pj.primera_lista = pj.segunda_lista;
                         pj.segunda_lista = 0;

@@ -10,10 +10,10 @@ namespace talix {
 namespace {
 
 // Code points of the bytes 0x80..0x9F; the undefined ones keep their own number.
-constexpr std::array<char32_t, 32> kAltos = {
-    0x20AC, 0x0081, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021, 0x02C6, 0x2030, 0x0160,
-    0x2039, 0x0152, 0x008D, 0x017D, 0x008F, 0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022,
-    0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178};
+constexpr std::array<char32_t, 32> kAltos = {0x20AC, 0x0081, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021,
+                                             0x02C6, 0x2030, 0x0160, 0x2039, 0x0152, 0x008D, 0x017D, 0x008F,
+                                             0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2013, 0x2014,
+                                             0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178};
 
 char32_t de_byte(unsigned char b) {
     if (b >= 0x80 && b <= 0x9F) return kAltos[b - 0x80];
@@ -94,11 +94,23 @@ std::string corta(std::string_view s, int n) {
     return std::string(s.substr(0, i));
 }
 
-std::string blancos(int n) { return n > 0 ? std::string(static_cast<std::size_t>(n), ' ') : std::string(); }
+std::string sin_primeros(std::string_view s, int n) {
+    std::size_t i = 0;
+    for (int k = 0; k < n && i < s.size(); ++k) siguiente(s, i);
+    return std::string(s.substr(i));
+}
 
-std::string alinea_izquierda(std::string_view s, int w) { return std::string(s) + blancos(w - ancho(s)); }
+std::string blancos(int n) {
+    return n > 0 ? std::string(static_cast<std::size_t>(n), ' ') : std::string();
+}
 
-std::string alinea_derecha(std::string_view s, int w) { return blancos(w - ancho(s)) + std::string(s); }
+std::string alinea_izquierda(std::string_view s, int w) {
+    return std::string(s) + blancos(w - ancho(s));
+}
+
+std::string alinea_derecha(std::string_view s, int w) {
+    return blancos(w - ancho(s)) + std::string(s);
+}
 
 std::string sin_blancos(std::string_view s) {
     std::string r;
@@ -119,7 +131,9 @@ std::string de_puntos_codigo(std::u32string_view s) {
     return r;
 }
 
-bool representable_cp1252(char32_t c) { return a_byte(c) >= 0; }
+bool representable_cp1252(char32_t c) {
+    return a_byte(c) >= 0;
+}
 
 std::string a_cp1252(std::string_view utf8) {
     std::string r;
@@ -166,7 +180,7 @@ Conversion val_entero(std::string_view s) {
     long long v = 0;
     for (; i < s.size(); ++i) {
         char c = s[i];
-        int d = c >= '0' && c <= '9'                ? c - '0'
+        int d = c >= '0' && c <= '9'                 ? c - '0'
                 : base == 16 && c >= 'a' && c <= 'f' ? c - 'a' + 10
                 : base == 16 && c >= 'A' && c <= 'F' ? c - 'A' + 10
                                                      : -1;
@@ -185,6 +199,8 @@ int entero_de_texto(std::string_view s) {
     return c.valor;
 }
 
-std::string texto_entero(long long v) { return std::to_string(v); }
+std::string texto_entero(long long v) {
+    return std::to_string(v);
+}
 
 } // namespace talix

@@ -13,6 +13,8 @@ namespace talix {
 int ancho(std::string_view s);
 // The first n characters (the whole text when it is shorter).
 std::string corta(std::string_view s, int n);
+// The text after its first n characters (empty when it is not longer).
+std::string sin_primeros(std::string_view s, int n);
 // Left-aligned in w: the text, then blanks up to w characters; a wider text is returned whole.
 std::string alinea_izquierda(std::string_view s, int w);
 // Right-aligned in w: blanks before the text up to w characters; a wider text is returned whole.

@@ -29,14 +29,6 @@ namespace {
 
 constexpr std::string_view sin_movimiento = "0.0 m";
 
-// The characters of `s` from the `inicio`-th (0-based) on.
-std::string desde(std::string_view s, int inicio) {
-    const std::u32string c = a_puntos_codigo(s);
-    if (inicio <= 0) return std::string(s);
-    if (inicio >= static_cast<int>(c.size())) return {};
-    return de_puntos_codigo(std::u32string_view(c).substr(static_cast<std::size_t>(inicio)));
-}
-
 // The professions that choose base lists at creation: the pure spell users, the archmage and
 // the druid.
 bool elige_listas_base(int profesion) {
@@ -52,12 +44,12 @@ std::string linea_armadura_puesta(std::string_view nombre, int total) {
 
 int tipo_linea_armadura(std::string_view linea) {
     const std::string nombre = sin_blancos(corta(linea, 9));
-    const int tipo = entero_de_texto(desde(nombre, ancho(nombre) - 2));
+    const int tipo = entero_de_texto(sin_primeros(nombre, ancho(nombre) - 2));
     return tipo < 0 ? -tipo : tipo;
 }
 
 int penalizacion_linea_armadura(std::string_view linea) {
-    return -entero_de_texto(sin_blancos(desde(linea, ancho(linea) - 5)));
+    return -entero_de_texto(sin_blancos(sin_primeros(linea, ancho(linea) - 5)));
 }
 
 std::string titulo_linea_armadura(std::string_view linea) {

@@ -141,13 +141,6 @@ int paso_arcano(Grupo g, int k) {
     return k;
 }
 
-// Everything after the first n characters.
-std::string sin_primeros(const std::string& s, int n) {
-    std::u32string u = a_puntos_codigo(s);
-    if (static_cast<int>(u.size()) <= n) return {};
-    return de_puntos_codigo(std::u32string_view(u).substr(static_cast<std::size_t>(n)));
-}
-
 } // namespace
 
 std::string prefijo_hechizo(int hueco) {

@@ -22,6 +22,11 @@ TEST(Texto, CortaYRellenaPorCaracteres) {
     EXPECT_EQ(alinea_izquierda("Canalización", 14), "Canalización  ");
     EXPECT_EQ(alinea_derecha("ó", 3), "  ó");
     EXPECT_EQ(alinea_derecha("demasiado", 3), "demasiado");
+    EXPECT_EQ(sin_primeros("LH2: Maestría élfica", 4), " Maestría élfica");
+    EXPECT_EQ(sin_primeros("ñandú", 2), "ndú");
+    EXPECT_EQ(sin_primeros("ab", 2), "");
+    EXPECT_EQ(sin_primeros("ab", 5), "");
+    EXPECT_EQ(sin_primeros("ab", -1), "ab");
     Cadena<30> c = "Sentir deformación de realidad y más";
     EXPECT_EQ(c.str(), "Sentir deformación de realidad");
 }
@@ -49,10 +54,13 @@ TEST(Texto, TextoAEntero) {
         bool ok;
         int valor;
     } casos[] = {
-        {"12", true, 12},   {"  12", true, 12}, {" 7", true, 7},    {"-5", true, -5},  {"+5", true, 5},
-        {"$1F", true, 31},  {"-$10", true, -16}, {"007", true, 7},  {"12 ", false, 0}, {"7 ", false, 0},
-        {"", false, 0},     {"  ", false, 0},   {"-", false, 0},    {"+", false, 0},   {"1-2", false, 0},
-        {"- 5", false, 0},  {"$", false, 0},    {"$G", false, 0},   {"99999999999", false, 0},
+        {"12", true, 12},          {"  12", true, 12}, {" 7", true, 7},
+        {"-5", true, -5},          {"+5", true, 5},    {"$1F", true, 31},
+        {"-$10", true, -16},       {"007", true, 7},   {"12 ", false, 0},
+        {"7 ", false, 0},          {"", false, 0},     {"  ", false, 0},
+        {"-", false, 0},           {"+", false, 0},    {"1-2", false, 0},
+        {"- 5", false, 0},         {"$", false, 0},    {"$G", false, 0},
+        {"99999999999", false, 0},
     };
     for (const auto& c : casos) {
         Conversion r = val_entero(c.texto);
