@@ -15,7 +15,7 @@
 #include <string>
 #include <string_view>
 
-#include "app/fichero_personaje.h"
+#include "core/fichero_personaje.h"
 #include "core/juego.h"
 #include "core/recalculo.h"
 

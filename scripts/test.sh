@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# Builds and runs every test, then the whole suite again under AddressSanitizer and
+# Checks the format, builds and runs every test, then the whole suite again under AddressSanitizer and
 # UndefinedBehaviorSanitizer, then the fuzz targets for a bounded time.
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -7,6 +7,9 @@ scripts/deps.sh
 
 jobs=$(nproc)
 export QT_QPA_PLATFORM=offscreen
+
+echo "== format =="
+git ls-files -z '*.cpp' '*.h' | xargs -0 clang-format --dry-run --Werror
 
 echo "== build and test =="
 cmake -S . -B build/test -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTALIX_BENCH=ON >/dev/null

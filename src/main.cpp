@@ -6,7 +6,7 @@
 #include <QDialog>
 #include <QTimer>
 
-#include "app/programa.h"
+#include "forms/main/programa.h"
 #include "qt/qt_backend.h"
 #include "qt/startup.h"
 #include "ui/application.h"

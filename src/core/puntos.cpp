@@ -13,7 +13,9 @@ std::int64_t piso(std::int64_t num, std::int64_t den) {
 }
 } // namespace
 
-std::int64_t truncado(std::int64_t num, std::int64_t den) { return num / den; }
+std::int64_t truncado(std::int64_t num, std::int64_t den) {
+    return num / den;
+}
 
 std::int64_t redondeo_arriba(std::int64_t num, std::int64_t den) {
     // floor(num/den + 1/2) = floor((2 num + den) / (2 den))
@@ -28,11 +30,19 @@ std::int64_t redondeo_par(std::int64_t num, std::int64_t den) {
     return (q % 2 == 0) ? q : q + 1;
 }
 
-Puntos Puntos::de_real(double v) { return de_centesimas(static_cast<std::int64_t>(std::nearbyint(v * 100.0))); }
+Puntos Puntos::de_real(double v) {
+    return de_centesimas(static_cast<std::int64_t>(std::nearbyint(v * 100.0)));
+}
 
-std::int64_t Puntos::redondeo_par() const { return talix::redondeo_par(c_, 100); }
-std::int64_t Puntos::redondeo_arriba() const { return talix::redondeo_arriba(c_, 100); }
-std::int64_t Puntos::truncado() const { return talix::truncado(c_, 100); }
+std::int64_t Puntos::redondeo_par() const {
+    return talix::redondeo_par(c_, 100);
+}
+std::int64_t Puntos::redondeo_arriba() const {
+    return talix::redondeo_arriba(c_, 100);
+}
+std::int64_t Puntos::truncado() const {
+    return talix::truncado(c_, 100);
+}
 
 std::string Puntos::texto() const {
     if (c_ % 100 == 0) return std::to_string(c_ / 100);

@@ -9,11 +9,11 @@
 #include <string>
 #include <vector>
 
-#include "app/TForm37.h"
-#include "app/TImprimir.h"
-#include "app/programa.h"
 #include "core/catalogo.h"
 #include "core/tablas.h"
+#include "forms/main/TForm37.h"
+#include "forms/main/TImprimir.h"
+#include "forms/main/programa.h"
 #include "qt/qt_backend.h"
 #include "ui/application.h"
 

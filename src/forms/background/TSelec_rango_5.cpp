@@ -1,0 +1,202 @@
+#include "forms/background/TSelec_rango_5.h"
+
+#include <cstddef>
+
+#include "core/coste_habilidad.h"
+#include "core/lista_habilidades.h"
+#include "core/tablas.h"
+#include "forms/background/Tselec_habilidad_secundaria_hoja.h"
+#include "forms/common/TSelec_lista.h"
+#include "forms/common/TSelec_montar.h"
+#include "forms/main/programa.h"
+
+namespace talix {
+
+namespace {
+
+constexpr int rangos_historial = 5;
+// Characters a skill node's name holds.
+constexpr int largo_nombre_nodo = 60;
+
+// The kinds whose skill is named after a specialisation, with the text the specialisation follows.
+struct Especializada {
+    int clase;
+    const char* prefijo;
+};
+constexpr Especializada especializadas[] = {
+    {104, "Artesano:"}, {106, "Desarmar con"},   {99, "Entrenar"},      {75, "Inmovilizar"},
+    {115, "Tácticas"},  {114, "Juego táctico:"}, {112, "Leer labios:"},
+};
+
+const char* prefijo_especialidad(int clase) {
+    for (const Especializada& e : especializadas)
+        if (e.clase == clase) return e.prefijo;
+    return nullptr;
+}
+
+} // namespace
+
+TSelec_rango_5::TSelec_rango_5(Programa& programa) : ui::Form(programa.app()), programa_(programa) {
+    setName("TSelec_rango_5");
+    setCaption("SELECCIONA HABILIDAD SECUNDARIA");
+
+    GroupBox1.setName("GroupBox1");
+    GroupBox1.setCaption("Selecciona habilidad: ");
+    GroupBox1.place(0, 0, 1, 2);
+    ListBox1.setName("ListBox1");
+    ListBox1.setSorted(true);
+    ListBox1.setWidthChars(30);
+    ListBox1.place(0, 0);
+    ListBox1.OnClick = ui::handler(this, &TSelec_rango_5::ListBox1Click);
+    BitBtn1.setName("BitBtn1");
+    BitBtn1.setCaption("A&leatoria");
+    BitBtn1.place(1, 0);
+    BitBtn1.OnClick = ui::handler(this, &TSelec_rango_5::BitBtn1Click);
+
+    Label1.setName("Label1");
+    Label1.setCaption("Habilidad seleccionada:");
+    Label1.place(1, 0);
+    Label2.setName("Label2");
+    Label2.place(1, 1);
+    Label3.setName("Label3");
+    Label3.setCaption("Coste:");
+    Label3.place(2, 0);
+    Label4.setName("Label4");
+    Label4.place(2, 1);
+
+    BitBtn2.setName("BitBtn2");
+    BitBtn2.setCaption("&Cancelar");
+    BitBtn2.setGlyph("cancel");
+    BitBtn2.place(3, 0);
+    BitBtn2.OnClick = ui::handler(this, &TSelec_rango_5::BitBtn2Click);
+    BitBtn3.setName("BitBtn3");
+    BitBtn3.setCaption("&Aceptar");
+    BitBtn3.setGlyph("ok");
+    BitBtn3.setDefault(true);
+    BitBtn3.place(3, 1);
+    BitBtn3.OnClick = ui::handler(this, &TSelec_rango_5::BitBtn3Click);
+
+    OnActivate = ui::handler(this, &TSelec_rango_5::FormActivate);
+}
+
+void TSelec_rango_5::FormActivate(ui::Component*) {
+    ListBox1.Items().Clear();
+    habilidad_rango_5 = 0;
+    nombre_rango_5 = "";
+    for (int k = 52; k <= numero_habilidades; ++k)
+        if (Tselec_habilidad_secundaria_hoja::es_secundaria(k))
+            ListBox1.Items().Add(std::string(tabla_habilidades[k].nombre));
+    ListBox1Click(&ListBox1);
+    Label2.setCaption("");
+    Label4.setCaption("");
+}
+
+void TSelec_rango_5::ListBox1Click(ui::Component*) {
+    habilidad_rango_5 = 0;
+    const int i = ListBox1.ItemIndex();
+    if (i < 0) {
+        Label2.setCaption("");
+        Label4.setCaption("");
+        return;
+    }
+    const std::string& elegida = ListBox1.Items()[i];
+    for (int k = 52; k <= numero_habilidades; ++k) {
+        if (tabla_habilidades[k].nombre == elegida) {
+            habilidad_rango_5 = static_cast<std::int16_t>(k);
+            nombre_rango_5 = elegida;
+            Label2.setCaption(nombre_rango_5);
+            Label4.setCaption(texto_coste_habilidad(programa_.juego(), k));
+            return;
+        }
+    }
+}
+
+void TSelec_rango_5::BitBtn1Click(ui::Component*) {
+    const int n = ListBox1.Items().Count();
+    if (n == 0) return;
+    ListBox1.setItemIndex(programa_.azar().draw(n));
+    ListBox1Click(&ListBox1);
+}
+
+// A cancelled specialisation or spell keeps the dialog open with its choice.
+void TSelec_rango_5::BitBtn3Click(ui::Component*) {
+    if (habilidad_rango_5 == 0) {
+        programa_.app().ShowMessage("Tiene que seleccionar una habilidad.");
+        return;
+    }
+    const int clase = habilidad_rango_5;
+    bool hecho = true;
+    if (clase == hab_dominio_hechizos) {
+        hecho = inserta_dominio_hechizo();
+    } else if (const char* prefijo = prefijo_especialidad(clase)) {
+        hecho = procesa_mas_comun(prefijo, clase);
+    } else {
+        inserta_habilidad(clase);
+    }
+    if (hecho) Close();
+}
+
+void TSelec_rango_5::BitBtn2Click(ui::Component*) {
+    habilidad_rango_5 = 0;
+    Close();
+}
+
+bool TSelec_rango_5::procesa_mas_comun(const std::string& prefijo, int clase) {
+    // The specialisation comes back behind a blank.
+    const std::string especialidad = abre_selec_montar(clase);
+    if (especialidad.empty()) return false;
+    da_cinco_rangos(prefijo + especialidad, clase);
+    return true;
+}
+
+void TSelec_rango_5::inserta_habilidad(int clase) {
+    da_cinco_rangos(Label2.Caption(), clase);
+}
+
+bool TSelec_rango_5::inserta_dominio_hechizo() {
+    const std::string hechizo = abre_selec_lista_hechizo();
+    if (hechizo.empty()) return false;
+    da_cinco_rangos("DH: " + hechizo, hab_dominio_hechizos);
+    return true;
+}
+
+// The ranks are set, not added, and count as held before the stage: none is refunded as bought.
+// The name is taken as a node holds it, so that a long one still finds its node next time.
+void TSelec_rango_5::da_cinco_rangos(const std::string& nombre_pedido, int clase) {
+    Juego& juego = programa_.juego();
+    auto& lista = juego.pj.lista_habilidades;
+    const std::string nombre = corta(nombre_pedido, largo_nombre_nodo);
+    bool encontrada = false;
+    for (THabilidad& h : lista) {
+        if (h.nombre.str() == nombre) {
+            h.rangos = rangos_historial;
+            h.rangos_nuevos = rangos_historial;
+            encontrada = true;
+        }
+    }
+    if (!encontrada) {
+        int pos = lista.empty() ? 0 : static_cast<int>(lista.size()) - 1;
+        if (inserta_habilidad_pos(juego, pos, clase, 0, nombre)) {
+            THabilidad& h = lista[static_cast<std::size_t>(pos)];
+            h.rangos = rangos_historial;
+            h.rangos_nuevos = rangos_historial;
+        }
+    }
+    nombre_rango_5 = nombre;
+}
+
+std::string TSelec_rango_5::abre_selec_montar(int clase) {
+    TSelec_montar& montar = programa_.Selec_montar();
+    montar.habilidad_especialidad = static_cast<std::int16_t>(clase);
+    montar.ShowModal();
+    return montar.especialidad_elegida.str();
+}
+
+std::string TSelec_rango_5::abre_selec_lista_hechizo() {
+    TSelec_lista& selec = programa_.Selec_lista();
+    selec.modo_lista_hechizo = true;
+    selec.ShowModal();
+    return selec.hechizo_elegido.str();
+}
+
+} // namespace talix

@@ -1,0 +1,24 @@
+#pragma once
+// The realm roll of two general special abilities: a d100, typed or drawn, "00" standing for 100.
+// The dialog closes only with a valid roll.
+#include <cstdint>
+
+#include "forms/common/forma_tirada_d100.h"
+
+namespace talix {
+
+class Programa;
+
+class TTirada_reino : public Forma_tirada_d100 {
+public:
+    explicit TTirada_reino(Programa& programa);
+
+    // Hand-over variable: the accepted roll 1..100.
+    std::uint8_t tirada_reino = 0;
+
+    void FormActivate(ui::Component* Sender);
+    void BitBtn1Click(ui::Component* Sender);
+    void BitBtn3Click(ui::Component* Sender);
+};
+
+} // namespace talix

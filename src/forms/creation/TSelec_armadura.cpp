@@ -1,0 +1,143 @@
+#include "forms/creation/TSelec_armadura.h"
+
+#include "core/coste_habilidad.h"
+#include "core/tablas.h"
+#include "core/texto.h"
+#include "forms/creation/TSelec_armas.h"
+#include "forms/main/programa.h"
+
+namespace talix {
+
+namespace {
+
+// What the list shows of each type. These are the dialog's own texts: the missile penalty of type
+// 16 reads 20 here although the worn-armour rules use 40.
+struct Fila_armadura {
+    int minima, maxima, proyectiles, rapidez;
+};
+constexpr Fila_armadura filas_armadura[numero_tipos_armadura] = {
+    {0, 0, 0, 0},        {0, 0, 0, 0},        {0, 0, 0, 0},        {0, 0, 0, 0},        {0, 0, 0, 0},
+    {0, -20, 5, 0},      {-10, -40, 15, 10},  {-15, -50, 15, 15},  {-5, -50, 0, 0},     {-10, -70, 10, 5},
+    {-15, -90, 20, 15},  {-15, -110, 30, 15}, {-10, -70, 0, 5},    {-15, -90, 10, 10},  {-25, -120, 20, 20},
+    {-25, -130, 20, 20}, {-15, -90, 0, 10},   {-20, -110, 10, 20}, {-35, -150, 30, 30}, {-45, -165, 40, 40},
+};
+
+// The first armour-manoeuvre kind of groups 2..5, whose cost the group shows.
+constexpr int primera_habilidad_grupo[] = {1, 5, 9, 13};
+
+} // namespace
+
+std::string linea_armadura(int tipo) {
+    const Fila_armadura& f = filas_armadura[tipo - 1];
+    return alinea_derecha(texto_entero(tipo), 4) + alinea_derecha(texto_entero(f.minima), 10) +
+           alinea_derecha(texto_entero(f.maxima), 10) + alinea_derecha(texto_entero(f.proyectiles), 9) +
+           alinea_derecha(texto_entero(f.rapidez), 10);
+}
+
+TSelec_armadura::TSelec_armadura(Programa& programa) : ui::Form(programa.app()), programa_(programa) {
+    setName("TSelec_armadura");
+    setCaption("SELECCIONA ARMADURA");
+
+    // Headings of up to three lines over the list's columns.
+    struct Cabecera {
+        ui::Label& label;
+        const char* nombre;
+        const char* texto;
+    } cabeceras[] = {
+        {Label1, "Label1", "Tipo de\narmadura"},
+        {Label2, "Label2", "Mod. min.\na las\nmaniobras"},
+        {Label3, "Label3", "Mod. Máx\na las\nmaniobras"},
+        {Label4, "Label4", "Ataques\ncon\nproyectiles"},
+        {Label5, "Label5", "Penalización\na la \nrapidez"},
+    };
+    int columna = 0;
+    for (auto& c : cabeceras) {
+        c.label.setName(c.nombre);
+        c.label.setCaption(c.texto);
+        c.label.setWordWrap(true);
+        c.label.setBold(true);
+        c.label.setAlignment(ui::Align::Center);
+        c.label.place(0, columna++);
+    }
+
+    ListBox1.setName("ListBox1");
+    ListBox1.setFont({"Courier New", 11, false, ui::Color::Black, true});
+    ListBox1.setWidthChars(44);
+    for (int tipo = 1; tipo <= numero_tipos_armadura; ++tipo) ListBox1.Items().Add(linea_armadura(tipo));
+    ListBox1.place(1, 0, 5, 5);
+    ListBox1.OnDblClick = ui::handler(this, &TSelec_armadura::BitBtn2Click);
+
+    Label11.setName("Label11");
+    Label11.setCaption("Coste");
+    Label11.place(0, 6);
+    Label12.setName("Label12");
+    Label12.setCaption("Grados\nactuales");
+    Label12.setWordWrap(true);
+    Label12.place(0, 7);
+
+    ui::Label* grupos[] = {&Label6, &Label7, &Label8, &Label9, &Label10};
+    ui::Label* costes[] = {nullptr, &coste_CB, &coste_cr, &coste_CM, &coste_co};
+    ui::Label* grados[] = {nullptr, &CB, &CR, &CM, &CO};
+    const char* nombres_costes[] = {nullptr, "coste_CB", "coste_cr", "coste_CM", "coste_co"};
+    const char* nombres_grados[] = {nullptr, "CB", "CR", "CM", "CO"};
+    for (int g = 1; g <= 5; ++g) {
+        const int k = g - 1;
+        grupos[k]->setName("Label" + std::to_string(6 + k));
+        grupos[k]->setCaption(std::string(nombres_grupos_armadura[g]));
+        grupos[k]->place(g, 5);
+        if (g == 1) continue;
+        costes[k]->setName(nombres_costes[k]);
+        costes[k]->place(g, 6);
+        grados[k]->setName(nombres_grados[k]);
+        grados[k]->place(g, 7);
+    }
+
+    BitBtn1.setName("BitBtn1");
+    BitBtn1.setCaption("&Atras");
+    BitBtn1.setGlyph("back");
+    BitBtn1.setCancel(true);
+    BitBtn1.place(6, 6);
+    BitBtn1.OnClick = ui::handler(this, &TSelec_armadura::BitBtn1Click);
+    BitBtn2.setName("BitBtn2");
+    BitBtn2.setCaption("&Siguiente");
+    BitBtn2.setGlyph("next");
+    BitBtn2.setDefault(true);
+    BitBtn2.place(6, 7);
+    BitBtn2.OnClick = ui::handler(this, &TSelec_armadura::BitBtn2Click);
+
+    OnActivate = ui::handler(this, &TSelec_armadura::FormActivate);
+}
+
+void TSelec_armadura::FormActivate(ui::Component*) {
+    const Juego& juego = programa_.juego();
+    const Personaje& pj = juego.pj;
+    armadura_previa = pj.tipo_armadura;
+    ListBox1.setItemIndex(0);
+    ui::Label* grados[] = {&CB, &CR, &CM, &CO};
+    ui::Label* costes[] = {&coste_CB, &coste_cr, &coste_CM, &coste_co};
+    for (int k = 0; k < 4; ++k) {
+        grados[k]->setCaption(texto_entero(pj.rangos_armadura[k + 2].rangos_nuevos));
+        costes[k]->setCaption(texto_coste_habilidad(juego, primera_habilidad_grupo[k]));
+    }
+}
+
+void TSelec_armadura::BitBtn1Click(ui::Component*) {
+    programa_.pj().tipo_armadura = armadura_previa;
+    atras_armadura = true;
+    Close();
+}
+
+// The hand is asked again on every pass forwards.
+void TSelec_armadura::BitBtn2Click(ui::Component*) {
+    if (ListBox1.ItemIndex() < 0) return;
+    Personaje& pj = programa_.pj();
+    pj.tipo_armadura = static_cast<std::int16_t>(ListBox1.ItemIndex() + 1);
+    pj.mano = -1;
+    Hide();
+    TSelec_armas& armas = programa_.Selec_armas();
+    armas.atras_armas = false;
+    armas.ShowModal();
+    if (armas.atras_armas) Show();
+}
+
+} // namespace talix

@@ -1,0 +1,39 @@
+#include "forms/creation/TSelec_mano.h"
+
+#include <cstdint>
+
+#include "forms/main/programa.h"
+
+namespace talix {
+
+TSelec_mano::TSelec_mano(Programa& programa) : ui::Form(programa.app()), programa_(programa) {
+    setName("TSelec_mano");
+    setCaption("SELECCIONA");
+
+    RadioGroup1.setName("RadioGroup1");
+    RadioGroup1.setCaption("El personaje es: ");
+    RadioGroup1.Items().setTexts({"Diestro", "Zurdo", "Ambidiestro"});
+    RadioGroup1.place(0, 0);
+
+    // The dialog's one button, so Enter takes it too.
+    BitBtn2.setName("BitBtn2");
+    BitBtn2.setCaption("&Aceptar");
+    BitBtn2.setGlyph("ok");
+    BitBtn2.setDefault(true);
+    BitBtn2.place(1, 0);
+    BitBtn2.OnClick = ui::handler(this, &TSelec_mano::BitBtn2Click);
+
+    OnActivate = ui::handler(this, &TSelec_mano::FormActivate);
+}
+
+void TSelec_mano::FormActivate(ui::Component*) {
+    RadioGroup1.setItemIndex(0);
+}
+
+// The item number is the hand's code: 0 right, 1 left, 2 both.
+void TSelec_mano::BitBtn2Click(ui::Component*) {
+    programa_.pj().mano = static_cast<std::int16_t>(RadioGroup1.ItemIndex());
+    Close();
+}
+
+} // namespace talix

@@ -1,0 +1,308 @@
+#include "forms/development/TModifica_habilidad.h"
+
+#include "core/lista_habilidades.h"
+#include "core/tablas.h"
+#include "core/texto.h"
+#include "forms/common/TSelec_lista.h"
+#include "forms/main/programa.h"
+
+namespace talix {
+
+namespace {
+
+const std::string coste_no_valido = "Ese no es un coste válido.";
+const std::string maximo_cruces = "El número máximo de cruces para esa habilidad es 20.";
+const std::string fuera_99 = "El número tiene que estar entre -99 y 99.";
+const std::string fuera_199 = "El número tiene que estar entre -199 y 99.";
+const std::string falta_campo = "Falta llenar algún campo.";
+const std::string menos_cruces = "No puedes tener menos cruces en el nivel siguiente que en el actual.";
+const std::string coste1_cero = "El coste 1 ha de tener un valor distinto de 0.";
+
+constexpr int maximo_rangos_lista = 20;
+// A second cost of 255: any number of ranks at the first cost.
+constexpr int coste_libre = 255;
+
+// The second cost as the field shows it.
+std::string texto_coste2(int coste2) {
+    return coste2 == coste_libre ? "*" : texto_entero(coste2);
+}
+
+// The field's text without the blanks of unfilled positions.
+std::string texto_de(const ui::Edit& campo) {
+    return sin_blancos(campo.Text());
+}
+
+// The value while typing: a text that does not read as a number yet (a lone sign) is not judged.
+Conversion valor_tecleado(const ui::Edit& campo) {
+    return val_entero(texto_de(campo));
+}
+
+// The value at "&Aceptar": a text that does not read as a number ends the command.
+int valor_final(const ui::Edit& campo) {
+    return entero_de_texto(texto_de(campo));
+}
+
+bool es_lista(int clase) {
+    return clase == hab_lista_hechizos || clase == hab_segunda_lista_hechizos;
+}
+
+} // namespace
+
+TModifica_habilidad::TModifica_habilidad(Programa& programa) : ui::Form(programa.app()), programa_(programa) {
+    setName("TModifica_habilidad");
+    setCaption("MODIFICA LOS CAMPOS");
+    setClientSize(365, 318);
+    setCentered(true);
+
+    GroupBox1.setName("GroupBox1");
+    GroupBox1.setWidth(341);
+    GroupBox1.setHeight(253);
+    GroupBox1.place(0, 0, 1, 2);
+
+    struct Fila {
+        ui::Label& label;
+        const char* nombre;
+        const char* texto;
+    } filas[] = {
+        {Label1, "Label1", "Nombre habilidad:"},
+        {Label2, "Label2", "Coste 1:"},
+        {Label3, "Label3", "Coste 2:"},
+        {Label4, "Label4", "Nº cruces nivel actual:"},
+        {Label5, "Label5", "Nº cruces nivel siguiente:"},
+        {Label6, "Label6", "Objeto:"},
+        {Label7, "Label7", "Especial 1:"},
+        {Label8, "Label8", "Especial 2:"},
+    };
+    int fila = 0;
+    for (auto& f : filas) {
+        f.label.setName(f.nombre);
+        f.label.setCaption(f.texto);
+        f.label.setAlignment(ui::Align::Right);
+        f.label.place(fila++, 0);
+    }
+
+    edit1.setName("edit1");
+    edit1.setMaxLength(60);
+    edit1.setWidth(197);
+    edit1.place(0, 1);
+
+    struct Campo {
+        ui::MaskEdit& campo;
+        const char* nombre;
+        const char* mascara;
+        void (TModifica_habilidad::*cambio)(ui::Component*);
+    } campos[] = {
+        {MaskEdit1, "MaskEdit1", "99", nullptr},
+        {MaskEdit2, "MaskEdit2", "c", &TModifica_habilidad::MaskEdit2Change},
+        {MaskEdit3, "MaskEdit3", "99", &TModifica_habilidad::MaskEdit3Change},
+        {MaskEdit4, "MaskEdit4", "99", &TModifica_habilidad::MaskEdit4Change},
+        {MaskEdit5, "MaskEdit5", "#99", &TModifica_habilidad::MaskEdit5Change},
+        {MaskEdit6, "MaskEdit6", "#99", &TModifica_habilidad::MaskEdit5Change},
+        {MaskEdit7, "MaskEdit7", "#999", &TModifica_habilidad::MaskEdit7Change},
+    };
+    fila = 1;
+    for (auto& c : campos) {
+        c.campo.setName(c.nombre);
+        c.campo.setEditMask(c.mascara);
+        c.campo.setMaxLength(c.campo.mask().size());
+        c.campo.setWidthChars(c.campo.mask().size() + 1);
+        c.campo.place(fila++, 1);
+        if (c.cambio) c.campo.OnChange = ui::handler(this, c.cambio);
+    }
+
+    BitBtn2.setName("BitBtn2");
+    BitBtn2.setCaption("&Cancelar");
+    BitBtn2.setGlyph("cancel");
+    BitBtn2.setWidth(89);
+    BitBtn2.setHeight(25);
+    BitBtn2.place(1, 0);
+    BitBtn2.OnClick = ui::handler(this, &TModifica_habilidad::BitBtn2Click);
+    BitBtn3.setName("BitBtn3");
+    BitBtn3.setCaption("&Aceptar");
+    BitBtn3.setGlyph("ok");
+    BitBtn3.setDefault(true);
+    BitBtn3.setWidth(89);
+    BitBtn3.setHeight(25);
+    BitBtn3.place(1, 1);
+    BitBtn3.OnClick = ui::handler(this, &TModifica_habilidad::BitBtn3Click);
+
+    OnActivate = ui::handler(this, &TModifica_habilidad::FormActivate);
+}
+
+void TModifica_habilidad::inicio(THabilidad* node) {
+    habilidad_editada = node;
+    if (!node) return;
+    edit1.setText(node->nombre.str());
+    MaskEdit1.setText(texto_entero(node->coste1));
+    MaskEdit2.setText(texto_coste2(node->coste2));
+    coste2_mostrado_ = MaskEdit2.Text();
+    MaskEdit3.setText(texto_entero(node->rangos));
+    MaskEdit4.setText(texto_entero(node->rangos_nuevos));
+    MaskEdit5.setText(texto_entero(node->bonif_objeto));
+    MaskEdit6.setText(texto_entero(node->bonif_especial1));
+    MaskEdit7.setText(texto_entero(node->bonif_especial2));
+}
+
+void TModifica_habilidad::FormActivate(ui::Component*) {
+    edit1.SetFocus();
+}
+
+void TModifica_habilidad::BitBtn2Click(ui::Component*) {
+    Close();
+}
+
+// ---------------------------------------------------------------------------------------------
+// Checks while typing. A refused value gives the field back what the node holds; that write runs
+// the handler again, and holding the same text it stops there.
+// ---------------------------------------------------------------------------------------------
+
+void TModifica_habilidad::MaskEdit2Change(ui::Component*) {
+    if (!habilidad_editada) return;
+    const std::string t = texto_de(MaskEdit2);
+    if (t.empty()) return;
+    if (t == "*" || (t.size() == 1 && t[0] >= '0' && t[0] <= '9')) return;
+    programa_.app().ShowMessage(coste_no_valido);
+    MaskEdit2.setText(texto_coste2(habilidad_editada->coste2));
+}
+
+void TModifica_habilidad::comprueba_rangos(ui::MaskEdit& campo, int guardado) {
+    if (!habilidad_editada || !es_lista(habilidad_editada->id)) return;
+    const Conversion v = valor_tecleado(campo);
+    if (!v.ok || v.valor <= maximo_rangos_lista) return;
+    programa_.app().ShowMessage(maximo_cruces);
+    campo.setText(texto_entero(guardado));
+}
+
+void TModifica_habilidad::MaskEdit3Change(ui::Component*) {
+    if (habilidad_editada) comprueba_rangos(MaskEdit3, habilidad_editada->rangos);
+}
+
+void TModifica_habilidad::MaskEdit4Change(ui::Component*) {
+    if (habilidad_editada) comprueba_rangos(MaskEdit4, habilidad_editada->rangos_nuevos);
+}
+
+void TModifica_habilidad::MaskEdit5Change(ui::Component* Sender) {
+    if (!habilidad_editada) return;
+    ui::MaskEdit* campo = nullptr;
+    int guardado = 0;
+    if (Sender == &MaskEdit5) {
+        campo = &MaskEdit5;
+        guardado = habilidad_editada->bonif_objeto;
+    } else if (Sender == &MaskEdit6) {
+        campo = &MaskEdit6;
+        guardado = habilidad_editada->bonif_especial1;
+    } else {
+        return;
+    }
+    const Conversion v = valor_tecleado(*campo);
+    if (!v.ok || v.valor < 100) return;
+    programa_.app().ShowMessage(fuera_99);
+    campo->setText(texto_entero(guardado));
+}
+
+void TModifica_habilidad::MaskEdit7Change(ui::Component*) {
+    if (!habilidad_editada) return;
+    const Conversion v = valor_tecleado(MaskEdit7);
+    if (!v.ok || (v.valor < 100 && v.valor > -200)) return;
+    programa_.app().ShowMessage(fuera_199);
+    MaskEdit7.setText("0");
+}
+
+// ---------------------------------------------------------------------------------------------
+// "&Aceptar"
+// ---------------------------------------------------------------------------------------------
+
+void TModifica_habilidad::BitBtn3Click(ui::Component*) {
+    THabilidad* h = habilidad_editada;
+    if (!h) {
+        Close();
+        return;
+    }
+    ui::Application& app = programa_.app();
+    Personaje& pj = programa_.pj();
+
+    const ui::MaskEdit* campos[] = {&MaskEdit1, &MaskEdit2, &MaskEdit3, &MaskEdit4,
+                                    &MaskEdit5, &MaskEdit6, &MaskEdit7};
+    bool falta = edit1.Text().empty();
+    for (const ui::MaskEdit* c : campos) falta = falta || texto_de(*c).empty();
+    for (const ui::MaskEdit* c : {&MaskEdit5, &MaskEdit6, &MaskEdit7}) falta = falta || texto_de(*c) == "-";
+    if (falta) {
+        app.ShowMessage(falta_campo);
+        return;
+    }
+    if (valor_final(MaskEdit4) < valor_final(MaskEdit3)) {
+        app.ShowMessage(menos_cruces);
+        return;
+    }
+    if (valor_final(MaskEdit1) == 0) {
+        app.ShowMessage(coste1_cero);
+        return;
+    }
+
+    // Every field is read before the node changes, so that a text that is not a number leaves
+    // the node as it was.
+    const int coste1 = valor_final(MaskEdit1);
+    const std::string t2 = texto_de(MaskEdit2);
+    int coste2 = 0;
+    if (t2 == "*")
+        coste2 = coste_libre;
+    else if (h->coste2 >= 10 && h->coste2 != coste_libre && MaskEdit2.Text() == coste2_mostrado_)
+        coste2 = h->coste2; // a cost the field cannot hold whole, left as it was
+    else
+        coste2 = valor_final(MaskEdit2);
+    const int rangos = valor_final(MaskEdit3);
+    const int rangos_nuevos = valor_final(MaskEdit4);
+    const int objeto = valor_final(MaskEdit5);
+    const int especial1 = valor_final(MaskEdit6);
+    const int especial2 = valor_final(MaskEdit7);
+
+    h->nombre = edit1.Text();
+    h->coste1 = static_cast<std::uint8_t>(coste1);
+    h->coste2 = static_cast<std::uint8_t>(coste2);
+    h->rangos = static_cast<std::uint8_t>(rangos);
+    h->rangos_nuevos = static_cast<std::uint8_t>(rangos_nuevos);
+    h->bonif_objeto = static_cast<std::int16_t>(objeto);
+    h->bonif_especial1 = static_cast<std::int16_t>(especial1);
+    h->bonif_especial2 = static_cast<std::int16_t>(especial2);
+
+    // The armour skills of a group share its ranks: the group and every skill of it take the
+    // edited pair.
+    if (const int g = grupo_armadura(h->id); g != 0) {
+        pj.rangos_armadura[g] = {h->rangos, h->rangos_nuevos};
+        for (THabilidad& otra : pj.lista_habilidades)
+            if (grupo_armadura(otra.id) == g) {
+                otra.rangos = h->rangos;
+                otra.rangos_nuevos = h->rangos_nuevos;
+            }
+    }
+
+    if (h->id == hab_lista_hechizos && pj.primera_lista == 0) {
+        if (elige_lista("LH: ", pj.primera_lista)) Close();
+        return;
+    }
+    if (h->id == hab_segunda_lista_hechizos && pj.segunda_lista == 0) {
+        if (elige_lista("LH2: ", pj.segunda_lista)) Close();
+        return;
+    }
+    if (h->id == hab_lista_hechizos && h->rangos_nuevos == 0) {
+        h->nombre = "Lista de hechizos";
+        pj.primera_lista = 0;
+    } else if (h->id == hab_segunda_lista_hechizos && h->rangos_nuevos == 0) {
+        h->nombre = "2ª lista de hechizos";
+        pj.segunda_lista = 0;
+    }
+    Close();
+}
+
+bool TModifica_habilidad::elige_lista(const char* prefijo, std::uint8_t& lista) {
+    TSelec_lista& selec = programa_.Selec_lista();
+    selec.modo_lista_hechizo = false;
+    selec.ShowModal();
+    const int elegida = selec.lista_elegida;
+    if (elegida < 1) return false;
+    habilidad_editada->nombre = prefijo + programa_.juego().nombre_lista(elegida);
+    lista = static_cast<std::uint8_t>(elegida);
+    return true;
+}
+
+} // namespace talix
