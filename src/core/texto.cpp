@@ -5,66 +5,11 @@
 #include <climits>
 #include <stdexcept>
 
+#include "text/text.h"
+
 namespace talix {
 
 namespace {
-
-// Code points of the bytes 0x80..0x9F; the undefined ones keep their own number.
-constexpr std::array<char32_t, 32> kAltos = {0x20AC, 0x0081, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021,
-                                             0x02C6, 0x2030, 0x0160, 0x2039, 0x0152, 0x008D, 0x017D, 0x008F,
-                                             0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2013, 0x2014,
-                                             0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178};
-
-char32_t de_byte(unsigned char b) {
-    if (b >= 0x80 && b <= 0x9F) return kAltos[b - 0x80];
-    return b;
-}
-
-int a_byte(char32_t c) {
-    if (c < 0x80 || (c >= 0xA0 && c <= 0xFF)) return static_cast<int>(c);
-    for (int i = 0; i < 32; ++i)
-        if (kAltos[i] == c) return 0x80 + i;
-    return -1;
-}
-
-// Decodes one character at s[i], advancing i; malformed input gives U+FFFD and one byte.
-char32_t siguiente(std::string_view s, std::size_t& i) {
-    auto b0 = static_cast<unsigned char>(s[i]);
-    int len = b0 < 0x80 ? 1 : (b0 >> 5) == 6 ? 2 : (b0 >> 4) == 14 ? 3 : (b0 >> 3) == 30 ? 4 : 0;
-    if (len == 0 || i + len > s.size()) {
-        ++i;
-        return 0xFFFD;
-    }
-    char32_t c = len == 1 ? b0 : len == 2 ? (b0 & 0x1F) : len == 3 ? (b0 & 0x0F) : (b0 & 0x07);
-    for (int k = 1; k < len; ++k) {
-        auto b = static_cast<unsigned char>(s[i + k]);
-        if ((b >> 6) != 2) {
-            ++i;
-            return 0xFFFD;
-        }
-        c = (c << 6) | (b & 0x3F);
-    }
-    i += len;
-    return c;
-}
-
-void anade(std::string& out, char32_t c) {
-    if (c < 0x80) {
-        out += static_cast<char>(c);
-    } else if (c < 0x800) {
-        out += static_cast<char>(0xC0 | (c >> 6));
-        out += static_cast<char>(0x80 | (c & 0x3F));
-    } else if (c < 0x10000) {
-        out += static_cast<char>(0xE0 | (c >> 12));
-        out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-        out += static_cast<char>(0x80 | (c & 0x3F));
-    } else {
-        out += static_cast<char>(0xF0 | (c >> 18));
-        out += static_cast<char>(0x80 | ((c >> 12) & 0x3F));
-        out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-        out += static_cast<char>(0x80 | (c & 0x3F));
-    }
-}
 
 // Base letter of a Latin-1 accented letter, lower case, for the alphabetical order.
 char32_t base_minuscula(char32_t c) {
@@ -79,25 +24,15 @@ char32_t base_minuscula(char32_t c) {
 } // namespace
 
 int ancho(std::string_view s) {
-    int n = 0;
-    for (std::size_t i = 0; i < s.size();) {
-        siguiente(s, i);
-        ++n;
-    }
-    return n;
+    return text::length(s);
 }
 
 std::string corta(std::string_view s, int n) {
-    if (n <= 0) return {};
-    std::size_t i = 0;
-    for (int k = 0; k < n && i < s.size(); ++k) siguiente(s, i);
-    return std::string(s.substr(0, i));
+    return text::cut(s, n);
 }
 
 std::string sin_primeros(std::string_view s, int n) {
-    std::size_t i = 0;
-    for (int k = 0; k < n && i < s.size(); ++k) siguiente(s, i);
-    return std::string(s.substr(i));
+    return text::after(s, n);
 }
 
 std::string blancos(int n) {
@@ -120,25 +55,21 @@ std::string sin_blancos(std::string_view s) {
 }
 
 std::u32string a_puntos_codigo(std::string_view s) {
-    std::u32string r;
-    for (std::size_t i = 0; i < s.size();) r += siguiente(s, i);
-    return r;
+    return text::decode(s);
 }
 
 std::string de_puntos_codigo(std::u32string_view s) {
-    std::string r;
-    for (char32_t c : s) anade(r, c);
-    return r;
+    return text::encode(s);
 }
 
 bool representable_cp1252(char32_t c) {
-    return a_byte(c) >= 0;
+    return text::inCp1252(c);
 }
 
 std::string a_cp1252(std::string_view utf8) {
     std::string r;
     for (std::size_t i = 0; i < utf8.size();) {
-        int b = a_byte(siguiente(utf8, i));
+        int b = text::toCp1252(text::next(utf8, i));
         r += static_cast<char>(b < 0 ? '?' : b);
     }
     return r;
@@ -146,7 +77,7 @@ std::string a_cp1252(std::string_view utf8) {
 
 std::string de_cp1252(std::string_view bytes) {
     std::string r;
-    for (char b : bytes) anade(r, de_byte(static_cast<unsigned char>(b)));
+    for (char b : bytes) text::append(r, text::fromCp1252(static_cast<unsigned char>(b)));
     return r;
 }
 

@@ -22,9 +22,9 @@
 #include <QWindow>
 #include <algorithm>
 
-#include "qt/cp1252.h"
 #include "qt/form_window.h"
 #include "qt/views.h"
+#include "text/text.h"
 #include "ui/application.h"
 #include "ui/controls.h"
 #include "ui/form.h"
@@ -46,7 +46,7 @@ public:
     using QValidator::QValidator;
     State validate(QString& input, int&) const override {
         for (char32_t c : input.toUcs4())
-            if (!inCp1252(c)) return Invalid;
+            if (!text::typable(c)) return Invalid;
         return Acceptable;
     }
 };

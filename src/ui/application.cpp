@@ -8,10 +8,10 @@
 #include <new>
 #include <typeinfo>
 
+#include "text/text.h"
 #include "ui/controls.h"
 #include "ui/form.h"
 #include "ui/menu.h"
-#include "ui/utf8.h"
 
 namespace ui {
 
@@ -351,7 +351,7 @@ void changeStep(Application& app, Edit& e, const std::function<bool()>& step) {
 bool Application::userType(Edit& e, std::string_view keys) {
     return editAction(e, [&] {
         e.moveCursor(0, e.length());
-        for (char32_t c : detail::decode(keys)) {
+        for (char32_t c : text::decode(keys)) {
             if (!refusal(e).empty()) break; // a handler took the input elsewhere
             changeStep(*this, e, [&] { return e.typeKey(c); });
         }
@@ -362,7 +362,7 @@ bool Application::userTypePattern(MaskEdit& e, std::string_view pattern) {
     return editAction(e, [&] {
         e.moveCursor(0, e.length());
         changeStep(*this, e, [&] { return e.deleteKey(); });
-        std::u32string p = detail::decode(pattern);
+        std::u32string p = text::decode(pattern);
         for (std::size_t i = 0; i < p.size(); ++i) {
             if (p[i] == U'_') continue;
             if (!refusal(e).empty()) break;

@@ -1,6 +1,6 @@
 #include "ui/component.h"
 
-#include "ui/utf8.h"
+#include "text/text.h"
 
 namespace ui {
 
@@ -16,7 +16,7 @@ bool Shortcut::operator==(const Shortcut& o) const {
 
 std::string ShortcutText(Shortcut s) {
     if (s.empty()) return {};
-    return (s.ctrl ? "Ctrl+" : "") + detail::encode(upper(s.key));
+    return (s.ctrl ? "Ctrl+" : "") + text::encode(upper(s.key));
 }
 
 } // namespace ui

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "ui/utf8.h"
+#include "text/text.h"
 
 namespace ui {
 
@@ -72,12 +72,12 @@ void Edit::setMaxLength(int n) {
 }
 
 std::string Edit::store(std::string_view t) {
-    if (maxLength_ > 0) return detail::cut(t, maxLength_);
+    if (maxLength_ > 0) return text::cut(t, maxLength_);
     return std::string(t);
 }
 
 int Edit::length() const {
-    return detail::length(text_);
+    return text::length(text_);
 }
 
 void Edit::setTextSilently(std::string t) {
@@ -97,8 +97,8 @@ bool Edit::typeKey(char32_t c) {
 }
 
 bool Edit::keystroke(char32_t c) {
-    if (c < 0x20 || c == 0x7F || detail::cp1252Byte(c) < 0) return false;
-    std::u32string u = detail::decode(text_);
+    if (!text::typable(c)) return false;
+    std::u32string u = text::decode(text_);
     auto from = static_cast<std::size_t>(std::min<int>(selStart_, static_cast<int>(u.size())));
     auto count = static_cast<std::size_t>(selLength_);
     u.erase(from, count);
@@ -107,19 +107,19 @@ bool Edit::keystroke(char32_t c) {
     std::string before = text_;
     selStart_ = static_cast<int>(from) + 1;
     selLength_ = 0;
-    setTextSilently(detail::encode(u));
+    setTextSilently(text::encode(u));
     return text_ != before;
 }
 
 bool Edit::eraseRange(int from, int to) {
-    std::u32string u = detail::decode(text_);
+    std::u32string u = text::decode(text_);
     std::string before = text_;
     from = std::clamp(from, 0, static_cast<int>(u.size()));
     to = std::clamp(to, from, static_cast<int>(u.size()));
     u.erase(static_cast<std::size_t>(from), static_cast<std::size_t>(to - from));
     selStart_ = from;
     selLength_ = 0;
-    setTextSilently(detail::encode(u));
+    setTextSilently(text::encode(u));
     return text_ != before;
 }
 
@@ -169,19 +169,19 @@ std::string MaskEdit::textOfPositions() const {
         while (end > 0 && cells_[end - 1] == U'\0') --end;
         for (std::size_t i = 0; i < end; ++i) out += cells_[i] == U'\0' ? U' ' : cells_[i];
     }
-    return detail::encode(out);
+    return text::encode(out);
 }
 
 std::string MaskEdit::EditText() const {
     if (mask_.empty()) return text_;
     std::u32string out;
     for (char32_t c : cells_) out += c == U'\0' ? mask_.blank : c;
-    return detail::encode(out);
+    return text::encode(out);
 }
 
 std::string MaskEdit::store(std::string_view t) {
     if (mask_.empty()) return Edit::store(t);
-    std::u32string u = detail::decode(t);
+    std::u32string u = text::decode(t);
     std::size_t limit = cells_.size();
     if (maxLength_ > 0) limit = std::min(limit, static_cast<std::size_t>(maxLength_));
     std::fill(cells_.begin(), cells_.end(), U'\0');

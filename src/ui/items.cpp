@@ -4,7 +4,7 @@
 #include <numeric>
 #include <stdexcept>
 
-#include "ui/utf8.h"
+#include "text/text.h"
 
 namespace ui {
 
@@ -21,14 +21,14 @@ char32_t baseLower(char32_t c) {
 }
 
 int byteOf(char32_t c) {
-    int b = detail::cp1252Byte(c);
+    int b = text::toCp1252(c);
     return b < 0 ? 0x100 + static_cast<int>(c & 0xFFFF) : b;
 }
 
 } // namespace
 
 bool alphabeticalLess(std::string_view a, std::string_view b) {
-    std::u32string x = detail::decode(a), y = detail::decode(b);
+    std::u32string x = text::decode(a), y = text::decode(b);
     std::u32string bx, by;
     for (char32_t c : x) bx += baseLower(c);
     for (char32_t c : y) by += baseLower(c);

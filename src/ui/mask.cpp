@@ -2,14 +2,14 @@
 
 #include <stdexcept>
 
-#include "ui/utf8.h"
+#include "text/text.h"
 
 namespace ui {
 
 Mask Mask::parse(std::string_view text) {
     Mask m;
     if (text.empty()) return m;
-    std::u32string s = detail::decode(text);
+    std::u32string s = ::text::decode(text);
     std::size_t semi = s.find(U';');
     m.positions = s.substr(0, semi);
     for (char32_t c : m.positions)
@@ -42,7 +42,7 @@ bool Mask::accepts(int i, char32_t c) const {
     case U'#':
         return digit || c == U'+' || c == U'-';
     default:
-        return detail::cp1252Byte(c) >= 0;
+        return text::inCp1252(c);
     }
 }
 

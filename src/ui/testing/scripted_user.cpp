@@ -2,10 +2,10 @@
 
 #include <stdexcept>
 
+#include "text/text.h"
 #include "ui/controls.h"
 #include "ui/form.h"
 #include "ui/menu.h"
-#include "ui/utf8.h"
 
 namespace ui::testing {
 
@@ -97,7 +97,7 @@ ScriptedUser& ScriptedUser::select(ui::RadioGroup& r, int i) {
 }
 
 ScriptedUser& ScriptedUser::keyPress(ui::ListBox& l, char32_t key) {
-    return action(l.form(), &l, "press " + quoted(ui::detail::encode(key)) + " in " + describe(l),
+    return action(l.form(), &l, "press " + quoted(text::encode(key)) + " in " + describe(l),
                   [this, &l, key] { return app_->userKeyPress(l, key); });
 }
 
@@ -392,13 +392,13 @@ void ScriptedUser::printerWriteLine(const std::string& line) {
     if (!jobOpen_) fail("a line was printed with no job open");
     maybeFailPrinter(PrinterStep::WriteLine);
     jobs_.back().lines.push_back(line);
-    std::u32string u = ui::detail::decode(line);
+    std::u32string u = text::decode(line);
     if (u.empty()) {
         putLine({});
         return;
     }
     for (std::size_t from = 0; from < u.size(); from += static_cast<std::size_t>(pageColumns_))
-        putLine(ui::detail::encode(u.substr(from, static_cast<std::size_t>(pageColumns_))));
+        putLine(text::encode(u.substr(from, static_cast<std::size_t>(pageColumns_))));
 }
 
 void ScriptedUser::printerEnd() {

@@ -1,17 +1,18 @@
-#include "ui/utf8.h"
+#include "text/text.h"
 
 #include <array>
 
-namespace ui::detail {
+namespace text {
 
 namespace {
 
-// Code points of the bytes 0x80..0x9F; the five bytes the code page leaves undefined keep their
-// own number, so every byte has a character.
+// Code points of the bytes 0x80..0x9F.
 constexpr std::array<char32_t, 32> kHigh = {0x20AC, 0x0081, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021,
                                             0x02C6, 0x2030, 0x0160, 0x2039, 0x0152, 0x008D, 0x017D, 0x008F,
                                             0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2013, 0x2014,
                                             0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178};
+
+} // namespace
 
 char32_t next(std::string_view s, std::size_t& i) {
     auto b0 = static_cast<unsigned char>(s[i]);
@@ -51,8 +52,6 @@ void append(std::string& out, char32_t c) {
     }
 }
 
-} // namespace
-
 std::u32string decode(std::string_view s) {
     std::u32string r;
     for (std::size_t i = 0; i < s.size();) r += next(s, i);
@@ -77,18 +76,34 @@ int length(std::string_view s) {
     return n;
 }
 
-std::string cut(std::string_view s, int n) {
-    if (n <= 0) return {};
+namespace {
+
+// Bytes taken by the first n characters.
+std::size_t prefix(std::string_view s, int n) {
     std::size_t i = 0;
     for (int k = 0; k < n && i < s.size(); ++k) next(s, i);
-    return std::string(s.substr(0, i));
+    return i;
 }
 
-int cp1252Byte(char32_t c) {
+} // namespace
+
+std::string cut(std::string_view s, int n) {
+    return n <= 0 ? std::string() : std::string(s.substr(0, prefix(s, n)));
+}
+
+std::string after(std::string_view s, int n) {
+    return std::string(s.substr(prefix(s, n)));
+}
+
+char32_t fromCp1252(unsigned char b) {
+    return b >= 0x80 && b <= 0x9F ? kHigh[b - 0x80] : b;
+}
+
+int toCp1252(char32_t c) {
     if (c < 0x80 || (c >= 0xA0 && c <= 0xFF)) return static_cast<int>(c);
     for (int i = 0; i < 32; ++i)
         if (kHigh[i] == c) return 0x80 + i;
     return -1;
 }
 
-} // namespace ui::detail
+} // namespace text

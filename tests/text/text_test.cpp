@@ -1,0 +1,48 @@
+#include "text/text.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+TEST(Text, EveryByteOfTheCodePageRoundTrips) {
+    for (int b = 0; b < 256; ++b) {
+        char32_t c = text::fromCp1252(static_cast<unsigned char>(b));
+        EXPECT_EQ(text::toCp1252(c), b) << b;
+        std::string utf8 = text::encode(c);
+        std::size_t i = 0;
+        EXPECT_EQ(text::next(utf8, i), c) << b;
+        EXPECT_EQ(i, utf8.size()) << b;
+    }
+}
+
+TEST(Text, WhatTheCodePageHoldsAndWhatMayBeTyped) {
+    struct Case {
+        char32_t c;
+        bool held;
+        bool typable;
+    } cases[] = {
+        {U'a', true, true},      {U' ', true, true},     {U'ñ', true, true},     {U'€', true, true},
+        {U'•', true, true},      {U'Ÿ', true, true},     {U'\t', true, false},   {0x7F, true, false},
+        {0x81, true, false},     {0x9D, true, false},    {0x0100, false, false}, {0x2603, false, false},
+        {0x1F600, false, false}, {0xFFFD, false, false},
+    };
+    for (const Case& k : cases) {
+        EXPECT_EQ(text::inCp1252(k.c), k.held) << static_cast<unsigned>(k.c);
+        EXPECT_EQ(text::typable(k.c), k.typable) << static_cast<unsigned>(k.c);
+    }
+}
+
+TEST(Text, CountsAndCutsCharactersNotBytes) {
+    EXPECT_EQ(text::length("Añadir €"), 8);
+    EXPECT_EQ(text::cut("Añadir €", 2), "Añ");
+    EXPECT_EQ(text::cut("Añ", 5), "Añ");
+    EXPECT_EQ(text::cut("Añ", 0), "");
+    EXPECT_EQ(text::after("Añadir", 2), "adir");
+    EXPECT_EQ(text::after("Añ", 2), "");
+    EXPECT_EQ(text::decode("\xC3"), U"\uFFFD");   // cut short
+    EXPECT_EQ(text::decode("\xC3x"), U"\uFFFDx"); // bad continuation
+    EXPECT_EQ(text::decode("\xFFñ"), U"\uFFFDñ"); // no such lead byte
+    EXPECT_EQ(text::encode(U"a\u00F1\u20AC\U0001F600"), "añ€\xF0\x9F\x98\x80");
+}
+
+} // namespace
