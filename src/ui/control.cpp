@@ -15,7 +15,8 @@ template <class T> void erase(std::vector<T*>& v, T* p) {
 
 Container::~Container() = default;
 
-Control::Control(Container& parent) : parent_(&parent), form_(&parent.ownerForm()) {
+Control::Control(Container& parent, std::string name) : parent_(&parent), form_(&parent.ownerForm()) {
+    setName(std::move(name));
     parent.children_.push_back(this);
     form_->controls_.push_back(this);
 }
@@ -56,6 +57,22 @@ bool Control::effectiveEnabled() const {
     if (!enabled_) return false;
     const Control* up = parent_->asControl();
     return up == nullptr || up->effectiveEnabled();
+}
+
+void Control::design(const Design& d) {
+    place(d.at.row, d.at.column, d.at.rowSpan, d.at.columnSpan);
+    FontSpec f = font_;
+    f.bold = f.bold || d.bold;
+    f.fixedPitch = f.fixedPitch || d.fixedPitch;
+    if (d.fontSize != 0) f.sizePx = d.fontSize;
+    if (d.color != Color::Default) f.color = d.color;
+    setFont(f);
+    if (d.align != Align::Left) setAlignment(d.align);
+    if (d.widthChars != 0) setWidthChars(d.widthChars);
+    if (d.width != 0) setWidth(d.width);
+    if (d.height != 0) setHeight(d.height);
+    if (!d.visible) setVisible(false);
+    if (!d.enabled) setEnabled(false);
 }
 
 void Control::place(int row, int column, int rowSpan, int columnSpan) {

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "ui/component.h"
+#include "ui/design.h"
 
 namespace ui {
 
@@ -47,9 +48,10 @@ private:
     std::vector<Control*> children_;
 };
 
-// Base of every control. A control is created with its parent, usually as a member of its form:
-//     ui::GroupBox GroupBox1{*this};
-//     ui::CheckBox CheckBox1{GroupBox1};
+// Base of every control. A control is created with its parent and its name, usually as a member
+// of its form:
+//     ui::GroupBox GroupBox1{*this, "GroupBox1"};
+//     ui::CheckBox CheckBox1{GroupBox1, "CheckBox1"};
 // and it belongs to that parent's form for its whole life. Every property can be read and written
 // at any time, on a form that was never shown too. Writing a property never checks visibility or
 // enabled state; only user actions (Application::user...) do.
@@ -71,6 +73,9 @@ public:
     // Own flag AND the flag of every group/scroll box above (not the form's visibility).
     bool effectiveVisible() const;
     bool effectiveEnabled() const;
+
+    // Sets the design values of d (see design.h) that this kind of control has.
+    virtual void design(const Design& d);
 
     // Grid placement inside the parent.
     void place(int row, int column, int rowSpan = 1, int columnSpan = 1);
@@ -106,7 +111,8 @@ public:
     virtual bool canFocus() const { return true; }
 
 protected:
-    explicit Control(Container& parent);
+    // The name is the member's own, for messages: `ui::Label Label1{*this, "Label1"};`.
+    Control(Container& parent, std::string name);
     // Tells the front end (if any) that a property changed.
     void changed(Property p);
 

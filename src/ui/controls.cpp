@@ -361,3 +361,84 @@ void GroupBox::setCaption(std::string c) {
 }
 
 } // namespace ui
+
+// --- Design values ---
+
+namespace ui {
+
+namespace {
+
+template <class C> void designCaption(C& c, const Design& d) {
+    if (!d.caption.empty()) c.setCaption(d.caption);
+}
+
+template <class C> void designItems(C& c, Items& items, const Design& d) {
+    if (!d.items.empty()) items.setTexts(d.items);
+    if (d.itemIndex != -1) c.setItemIndex(d.itemIndex);
+}
+
+} // namespace
+
+void Label::design(const Design& d) {
+    Control::design(d);
+    designCaption(*this, d);
+    if (d.wordWrap) setWordWrap(true);
+    if (d.dragSource) setDragSource(true);
+}
+
+void Button::design(const Design& d) {
+    Control::design(d);
+    designCaption(*this, d);
+    if (d.isDefault) setDefault(true);
+    if (d.isCancel) setCancel(true);
+}
+
+void BitBtn::design(const Design& d) {
+    Button::design(d);
+    if (!d.glyph.empty()) setGlyph(d.glyph);
+}
+
+void Edit::design(const Design& d) {
+    Control::design(d);
+    if (d.maxLength != 0) setMaxLength(d.maxLength);
+}
+
+void MaskEdit::design(const Design& d) {
+    Control::design(d);
+    if (!d.mask.empty()) {
+        setEditMask(d.mask);
+        if (d.widthChars == 0) setWidthChars(mask_.size());
+    }
+    if (d.maxLength != 0) setMaxLength(d.maxLength);
+}
+
+void ListBox::design(const Design& d) {
+    Control::design(d);
+    if (d.sorted) setSorted(true);
+    designItems(*this, items_, d);
+}
+
+void ComboBox::design(const Design& d) {
+    Control::design(d);
+    designItems(*this, items_, d);
+}
+
+void CheckBox::design(const Design& d) {
+    Control::design(d);
+    designCaption(*this, d);
+    if (d.checked) setChecked(true);
+}
+
+void RadioGroup::design(const Design& d) {
+    Control::design(d);
+    designCaption(*this, d);
+    if (d.columns != 1) setColumns(d.columns);
+    designItems(*this, items_, d);
+}
+
+void GroupBox::design(const Design& d) {
+    Control::design(d);
+    designCaption(*this, d);
+}
+
+} // namespace ui

@@ -12,6 +12,7 @@
 // User actions (Application::user...) run what a person's action would; see application.h.
 #include <string>
 #include <string_view>
+#include <utility>
 
 #include "ui/control.h"
 #include "ui/items.h"
@@ -22,8 +23,9 @@ namespace ui {
 // A static text. Captions are kept byte-exact ("&" is not an access key on labels).
 class Label : public Control {
 public:
-    explicit Label(Container& parent) : Control(parent) {}
+    explicit Label(Container& parent, std::string name = {}) : Control(parent, std::move(name)) {}
     ControlKind kind() const override { return ControlKind::Label; }
+    void design(const Design& d) override;
     bool canFocus() const override { return false; }
 
     const std::string& Caption() const { return caption_; }
@@ -48,8 +50,9 @@ private:
 // A push button. A button carries no modal result: clicking never closes its form by itself.
 class Button : public Control {
 public:
-    explicit Button(Container& parent) : Control(parent) {}
+    explicit Button(Container& parent, std::string name = {}) : Control(parent, std::move(name)) {}
     ControlKind kind() const override { return ControlKind::Button; }
+    void design(const Design& d) override;
 
     // "&" marks the access key (kept in the text).
     const std::string& Caption() const { return caption_; }
@@ -75,8 +78,9 @@ private:
 // "next", "back", ...; empty: none).
 class BitBtn : public Button {
 public:
-    explicit BitBtn(Container& parent) : Button(parent) {}
+    explicit BitBtn(Container& parent, std::string name = {}) : Button(parent, std::move(name)) {}
     ControlKind kind() const override { return ControlKind::BitBtn; }
+    void design(const Design& d) override;
     const std::string& Glyph() const { return glyph_; }
     void setGlyph(std::string g);
 
@@ -89,8 +93,9 @@ private:
 // Editing state for front ends: SelStart/SelLength, in characters (positions for a mask edit).
 class Edit : public Control {
 public:
-    explicit Edit(Container& parent) : Control(parent) {}
+    explicit Edit(Container& parent, std::string name = {}) : Control(parent, std::move(name)) {}
     ControlKind kind() const override { return ControlKind::Edit; }
+    void design(const Design& d) override;
 
     const std::string& Text() const { return text_; }
     // Runs OnChange when Text changes.
@@ -135,8 +140,9 @@ protected:
 // follows the number of positions unless set afterwards.
 class MaskEdit : public Edit {
 public:
-    explicit MaskEdit(Container& parent) : Edit(parent) {}
+    explicit MaskEdit(Container& parent, std::string name = {}) : Edit(parent, std::move(name)) {}
     ControlKind kind() const override { return ControlKind::MaskEdit; }
+    void design(const Design& d) override;
 
     const std::string& EditMask() const { return maskText_; }
     void setEditMask(std::string_view mask);
@@ -168,8 +174,10 @@ private:
 // items already there.
 class ListBox : public Control, private ItemsOwner {
 public:
-    explicit ListBox(Container& parent) : Control(parent), items_(*this) {}
+    explicit ListBox(Container& parent, std::string name = {})
+        : Control(parent, std::move(name)), items_(*this) {}
     ControlKind kind() const override { return ControlKind::ListBox; }
+    void design(const Design& d) override;
 
     ui::Items& Items() { return items_; }
     const ui::Items& Items() const { return items_; }
@@ -205,8 +213,10 @@ private:
 // another item runs OnChange.
 class ComboBox : public Control, private ItemsOwner {
 public:
-    explicit ComboBox(Container& parent) : Control(parent), items_(*this) {}
+    explicit ComboBox(Container& parent, std::string name = {})
+        : Control(parent, std::move(name)), items_(*this) {}
     ControlKind kind() const override { return ControlKind::ComboBox; }
+    void design(const Design& d) override;
 
     ui::Items& Items() { return items_; }
     const ui::Items& Items() const { return items_; }
@@ -230,8 +240,9 @@ private:
 
 class CheckBox : public Control {
 public:
-    explicit CheckBox(Container& parent) : Control(parent) {}
+    explicit CheckBox(Container& parent, std::string name = {}) : Control(parent, std::move(name)) {}
     ControlKind kind() const override { return ControlKind::CheckBox; }
+    void design(const Design& d) override;
 
     const std::string& Caption() const { return caption_; }
     void setCaption(std::string c);
@@ -250,8 +261,10 @@ private:
 // selection without running OnClick.
 class RadioGroup : public Control, private ItemsOwner {
 public:
-    explicit RadioGroup(Container& parent) : Control(parent), items_(*this) {}
+    explicit RadioGroup(Container& parent, std::string name = {})
+        : Control(parent, std::move(name)), items_(*this) {}
     ControlKind kind() const override { return ControlKind::RadioGroup; }
+    void design(const Design& d) override;
 
     const std::string& Caption() const { return caption_; }
     void setCaption(std::string c);
@@ -284,10 +297,12 @@ private:
 // still shown; hidden, they are hidden. Their own flags are kept apart.
 class GroupBox : public Control, public Container {
 public:
-    explicit GroupBox(Container& parent) : Control(parent) {}
+    explicit GroupBox(Container& parent, std::string name = {}) : Control(parent, std::move(name)) {}
     // A group inside a group (without this, `GroupBox inner{outer}` would pick the deleted copy).
-    explicit GroupBox(GroupBox& parent) : GroupBox(static_cast<Container&>(parent)) {}
+    explicit GroupBox(GroupBox& parent, std::string name = {})
+        : GroupBox(static_cast<Container&>(parent), std::move(name)) {}
     ControlKind kind() const override { return ControlKind::GroupBox; }
+    void design(const Design& d) override;
     bool canFocus() const override { return false; }
     Form& ownerForm() override { return form(); }
     Control* asControl() override { return this; }
@@ -302,8 +317,9 @@ private:
 // A scrolling area holding a larger child; Width and Height (pixels) are its size.
 class ScrollBox : public Control, public Container {
 public:
-    explicit ScrollBox(Container& parent) : Control(parent) {}
-    explicit ScrollBox(ScrollBox& parent) : ScrollBox(static_cast<Container&>(parent)) {}
+    explicit ScrollBox(Container& parent, std::string name = {}) : Control(parent, std::move(name)) {}
+    explicit ScrollBox(ScrollBox& parent, std::string name = {})
+        : ScrollBox(static_cast<Container&>(parent), std::move(name)) {}
     ControlKind kind() const override { return ControlKind::ScrollBox; }
     bool canFocus() const override { return false; }
     Form& ownerForm() override { return form(); }

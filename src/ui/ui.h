@@ -60,6 +60,7 @@
 #include "ui/component.h"
 #include "ui/control.h"
 #include "ui/controls.h"
+#include "ui/design.h"
 #include "ui/dialogs.h"
 #include "ui/form.h"
 #include "ui/items.h"
