@@ -289,7 +289,7 @@ void crea_guerrero(Partida& c) {
         EXPECT_EQ(linea,
                   linea_armadura_puesta(
                       "CR: At-9", obtener_total(c.juego(), c.cruces.copia_nivel_1.lista_habilidades[0])));
-        c.penalizacion_vista = penalizacion_linea_armadura(linea);
+        c.penalizacion_vista = -obtener_total(c.juego(), c.cruces.copia_nivel_1.lista_habilidades[0]);
     });
     c.armadura_puesta(4);
 }
@@ -459,7 +459,8 @@ TEST(CadenaCreacion, SubirNivel) {
         EXPECT_EQ(c.pj().nivel, 3);
         EXPECT_EQ(c.puesta.ListBox1.Items().Count(), 5);
     });
-    c.armadura_puesta(0);
+    // Printed at the end: the printed sheet is the one the main window shows afterwards.
+    c.user.select(c.puesta.ListBox1, 0).click(c.puesta.BitBtn3).answerYes(imprimir).answerPrint(true);
     c.user.check(c.main, [&] {
         EXPECT_TRUE(c.app.modalStack().empty());
         EXPECT_FALSE(c.aumento.Modal());
@@ -497,6 +498,14 @@ TEST(CadenaCreacion, SubirNivel) {
         EXPECT_EQ(pj.habilidades_fijas[linea].bonif_caracteristica,
                   pj.caracteristicas.bonif_total[crc_linea[linea - 2]])
             << linea;
+    // The rolls moved some of the fixed lines' characteristics, so the test tells old from new.
+    bool alguna_linea_cambia = false;
+    for (int linea = 2; linea <= 8; ++linea)
+        alguna_linea_cambia = alguna_linea_cambia || pj.caracteristicas.bonif_total[crc_linea[linea - 2]] !=
+                                                         antes.bonif_total[crc_linea[linea - 2]];
+    EXPECT_TRUE(alguna_linea_cambia);
+    ASSERT_EQ(c.user.printJobs().size(), 1u);
+    EXPECT_EQ(c.user.printJobs()[0].lines, hoja_nivel_2);
     EXPECT_TRUE(c.cruces.copia_nivel_1.lista_habilidades.empty());
     EXPECT_TRUE(std::any_of(hoja_nivel_2.begin(), hoja_nivel_2.end(),
                             [](const std::string& l) { return l.find("Nivel: 2") != std::string::npos; }));
