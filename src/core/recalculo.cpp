@@ -14,11 +14,16 @@ void recalcula_bonificaciones(Juego& j) {
         c.bonif_total[i] = static_cast<std::int16_t>(c.bonif_total[i] - c.bonif_normal[i] + normal);
         c.bonif_normal[i] = normal;
     }
+    copia_crc_lineas_fijas(j.pj);
+    j.pj.pp_nivel = pp_por_nivel(j.pj, j.opciones);
+}
+
+void copia_crc_lineas_fijas(Personaje& pj) {
     // Line 1 ("Hechizos de base") has no characteristic.
     static constexpr int crc_linea[9] = {
         0, 0, Rapidez, Empatia, Intuicion, Presencia, Constitucion, Constitucion, Presencia};
-    for (int k = 2; k <= 8; ++k) j.pj.habilidades_fijas[k].bonif_caracteristica = c.bonif_total[crc_linea[k]];
-    j.pj.pp_nivel = pp_por_nivel(j.pj, j.opciones);
+    for (int k = 2; k <= 8; ++k)
+        pj.habilidades_fijas[k].bonif_caracteristica = pj.caracteristicas.bonif_total[crc_linea[k]];
 }
 
 } // namespace talix

@@ -10,4 +10,8 @@ namespace talix {
 // lines 2..8 refreshed from the totals, and pp_nivel := pp_por_nivel. puntos_desarrollo is kept.
 void recalcula_bonificaciones(Juego& j);
 
+// The characteristic copies of the fixed lines 2..8 (defensive bonus and the six resistance rolls)
+// := the totals of their characteristics.
+void copia_crc_lineas_fijas(Personaje& pj);
+
 } // namespace talix

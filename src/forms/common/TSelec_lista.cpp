@@ -219,9 +219,14 @@ void TSelec_lista::escribe_hechizos(int lista, ui::ListBox& caja) {
         hechizos = hechizos_listas_175_190(lista);
     else
         hechizos = hechizos_listas_118_174(lista);
+    // A spell line carries its slot; a line of the description carries 0, so that it is never
+    // taken for a spell.
     for (int h = 1; h <= huecos_lista; ++h) {
         const std::string& texto = hechizos[h];
-        caja.Items().Add(lista == lista_descripcion ? texto : prefijo_hechizo(h) + texto);
+        if (lista == lista_descripcion)
+            caja.Items().Add(texto, 0);
+        else
+            caja.Items().Add(prefijo_hechizo(h) + texto, h);
     }
 }
 
@@ -320,7 +325,8 @@ void TSelec_lista::BitBtn1Click(ui::Component*) {
     lista_elegida = static_cast<std::int16_t>(ListBox2.Items().Data(i));
     if (modo_lista_hechizo) {
         const int h = ListBox1.ItemIndex();
-        if (h < 0) {
+        // No spell line selected, or a line of prose, which has no level prefix to take off.
+        if (h < 0 || ListBox1.Items().Data(h) == 0) {
             app.ShowMessage("Ha de seleccionar un hechizo.");
             return;
         }

@@ -59,7 +59,8 @@ public:
     // Appends the names of lists desde..hasta to caja, each line tagged with its list number.
     void mostrar_listas(int desde, int hasta, ui::ListBox& caja);
     // Fills caja with the 23 spell lines of `lista`, each behind its five-character level prefix
-    // (list 101 holds a description and is shown without prefixes).
+    // and tagged with its slot 1..23 (list 101 holds a description: its lines are shown without
+    // prefixes and tagged 0).
     void escribe_hechizos(int lista, ui::ListBox& caja);
     // Enables the type boxes the character's realm and profession allow, every box unticked.
     void tipo_listas();

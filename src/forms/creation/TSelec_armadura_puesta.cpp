@@ -1,11 +1,11 @@
 #include "forms/creation/TSelec_armadura_puesta.h"
 
 #include <algorithm>
-#include <stdexcept>
 
 #include "core/linea_habilidad.h"
 #include "core/lista_habilidades.h"
 #include "core/movimiento.h"
+#include "core/recalculo.h"
 #include "core/tablas.h"
 #include "core/texto.h"
 #include "forms/creation/TAsigna_coste_armas.h"
@@ -40,16 +40,6 @@ bool elige_listas_base(int profesion) {
 std::string linea_armadura_puesta(std::string_view nombre, int total) {
     const std::string t = texto_entero(total);
     return std::string(nombre) + blancos(std::max(0, 9 - ancho(t))) + t;
-}
-
-int tipo_linea_armadura(std::string_view linea) {
-    const std::string nombre = sin_blancos(corta(linea, 9));
-    const int tipo = entero_de_texto(sin_primeros(nombre, ancho(nombre) - 2));
-    return tipo < 0 ? -tipo : tipo;
-}
-
-int penalizacion_linea_armadura(std::string_view linea) {
-    return -entero_de_texto(sin_blancos(sin_primeros(linea, ancho(linea) - 5)));
 }
 
 std::string titulo_linea_armadura(std::string_view linea) {
@@ -116,8 +106,8 @@ const std::vector<THabilidad>& TSelec_armadura_puesta::lista_copia_nivel_1() {
     return programa_.Poner_cruces().copia_nivel_1.lista_habilidades;
 }
 
-// Each line carries the armour type it stands for, so that "&Terminar" can tell a line whose
-// skill was renamed from one that reads back as its own type.
+// Each line's armour type and penalty are kept beside it, the type from the skill's kind and the
+// penalty from its total, so that a skill renamed in the skill editor still stands for its armour.
 void TSelec_armadura_puesta::FormActivate(ui::Component*) {
     const Juego& juego = programa_.juego();
     armadura_guardada = static_cast<std::uint8_t>(juego.pj.tipo_armadura);
@@ -125,12 +115,17 @@ void TSelec_armadura_puesta::FormActivate(ui::Component*) {
     Label5.setCaption("");
     Label6.setCaption("");
     ListBox1.Items().Clear();
-    for (int tipo = 1; tipo <= 4; ++tipo)
-        ListBox1.Items().Add(linea_armadura_puesta(nombres_tipos_armadura[tipo], 0), tipo);
+    lineas_.clear();
+    for (int tipo = 1; tipo <= 4; ++tipo) {
+        ListBox1.Items().Add(linea_armadura_puesta(nombres_tipos_armadura[tipo], 0));
+        lineas_.push_back({tipo, 0});
+    }
     for (const THabilidad& h : lista_copia_nivel_1()) {
         const int tipo = tipo_armadura_de_habilidad(h.id);
         if (tipo == 0) continue;
-        ListBox1.Items().Add(linea_armadura_puesta(h.nombre.str(), obtener_total(juego, h)), tipo);
+        const int total = obtener_total(juego, h);
+        ListBox1.Items().Add(linea_armadura_puesta(h.nombre.str(), total));
+        lineas_.push_back({tipo, -total});
     }
     ListBox1.setItemIndex(-1);
 }
@@ -138,9 +133,8 @@ void TSelec_armadura_puesta::FormActivate(ui::Component*) {
 void TSelec_armadura_puesta::ListBox1Click(ui::Component*) {
     const int i = ListBox1.ItemIndex();
     if (i < 0) return;
-    const std::string& linea = ListBox1.Items()[i];
-    Label4.setCaption(titulo_linea_armadura(linea));
-    const int p = penalizacion_linea_armadura(linea);
+    Label4.setCaption(titulo_linea_armadura(ListBox1.Items()[i]));
+    const int p = linea_elegida(i).penalizacion;
     const Personaje& pj = programa_.pj();
     Label5.setCaption(movimiento_metros(pj, p) + " m");
     Label6.setCaption(carga_maxima(pj, p) + " kg");
@@ -158,31 +152,29 @@ void TSelec_armadura_puesta::BitBtn3Click(ui::Component*) {
         programa_.mensaje("Selecciona una armadura primero.");
         return;
     }
-    // Both numbers are read before anything is stored: a line that does not read back leaves the
-    // character as it was.
-    const std::string& linea = ListBox1.Items()[i];
-    const int tipo = tipo_linea_armadura(linea);
-    const int penalizacion = penalizacion_linea_armadura(linea);
-    // A renamed skill whose name still ends in digits would give another type, or none at all.
-    if (tipo != ListBox1.Items().Data(i))
-        throw std::invalid_argument("'" + titulo_linea_armadura(linea) + "' is not a valid armour type");
+    const Armadura_linea& elegida = linea_elegida(i);
     Personaje& pj = programa_.pj();
-    pj.tipo_armadura = static_cast<std::int16_t>(tipo);
-    pj.penalizacion_armadura = static_cast<std::int16_t>(penalizacion);
+    pj.tipo_armadura = static_cast<std::int16_t>(elegida.tipo);
+    pj.penalizacion_armadura = static_cast<std::int16_t>(elegida.penalizacion);
     if (Label5.Caption() == sin_movimiento) {
         programa_.mensaje("Con la armadura seleccionada no puedes moverte.");
         return;
     }
+    // A level-up's fixed lines take the new totals before the sheet can be printed, so that the
+    // printed sheet and the one shown afterwards are the same.
+    const auto lineas_fijas = pj.habilidades_fijas;
     --pj.nivel;
+    if (armadura_desde_nivel) copia_crc_lineas_fijas(pj);
     if (programa_.confirma("¿Desea imprimir el personaje?")) {
         TImprimir& imprimir = programa_.Imprimir();
-        // A printer error leaves the dialog open for another "&Terminar", which must find the
-        // level as it was.
+        // A printer error leaves the dialog open for another "&Terminar" (or "&Atras"), which
+        // must find the level and the fixed lines as they were.
         try {
             imprimir.FormActivate(nullptr);
             imprimir.Button1Click(nullptr);
         } catch (...) {
             ++pj.nivel;
+            pj.habilidades_fijas = lineas_fijas;
             throw;
         }
     }
@@ -216,12 +208,6 @@ void TSelec_armadura_puesta::termina_creacion() {
 }
 
 void TSelec_armadura_puesta::termina_subida_nivel() {
-    Personaje& pj = programa_.pj();
-    constexpr Crc crc_linea[] = {Rapidez,      Empatia,      Intuicion, Presencia,
-                                 Constitucion, Constitucion, Presencia};
-    for (int linea = 2; linea <= 8; ++linea)
-        pj.habilidades_fijas[linea].bonif_caracteristica =
-            pj.caracteristicas.bonif_total[crc_linea[linea - 2]];
     TPoner_cruces& cruces = programa_.Poner_cruces();
     libera_habilidades(cruces.copia_nivel_1.lista_habilidades);
     programa_.Tirada_aumento_crc().Close();

@@ -4,6 +4,7 @@
 // the movement and load it allows. "&Terminar" stores the armour and its penalty, brings the level
 // counter back, offers to print the sheet, frees the development snapshots and closes every hidden
 // dialog of the chain, so that the nested dialogs unwind back to the main window.
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -20,12 +21,7 @@ class Programa;
 // A line of the list: the name, then 9 - n blanks for a total of n characters (none from nine
 // characters on), then the total: "SA: At-1        0", "CU: At-5     -100".
 std::string linea_armadura_puesta(std::string_view nombre, int total);
-// What a line reads back as. The type: the last two of the non-blank characters among its first
-// nine, without their sign ("SA: At-1" gives 1, "CR: At-10" 10). The penalty: minus the number
-// the non-blank characters among its last five make. The title: its first nine characters.
-// The numbers go through the raising conversion: a line that does not read back throws.
-int tipo_linea_armadura(std::string_view linea);
-int penalizacion_linea_armadura(std::string_view linea);
+// The title a line shows when chosen: its first nine characters.
 std::string titulo_linea_armadura(std::string_view linea);
 
 class TSelec_armadura_puesta : public ui::Form {
@@ -58,6 +54,15 @@ public:
     void BitBtn3Click(ui::Component* Sender);
 
 private:
+    // What a line of the list stands for, kept beside it: a skill may have been renamed, so its
+    // text says nothing sure about either number.
+    struct Armadura_linea {
+        int tipo;         // armour type 1..20
+        int penalizacion; // minus the manoeuvre total; 0 without armour
+    };
+    std::vector<Armadura_linea> lineas_;
+    const Armadura_linea& linea_elegida(int i) const { return lineas_.at(static_cast<std::size_t>(i)); }
+
     // The skill list as it stood when the last development stage began.
     const std::vector<THabilidad>& lista_copia_nivel_1();
     void termina_creacion();

@@ -443,8 +443,10 @@ void TSelec_peso_altura::BitBtn2Click(ui::Component*) {
 
 void TSelec_peso_altura::BitBtn3Click(ui::Component*) {
     Personaje& pj = programa_.pj();
+    // Each refusal puts the focus on the field to mend; for the names, the first empty one.
     if (solo_blancos(Edit2.Text()) || solo_blancos(Edit1.Text())) {
         programa_.mensaje("Tiene que rellenar los campos de nombre.");
+        (solo_blancos(Edit1.Text()) ? Edit1 : Edit2).SetFocus();
         return;
     }
     pj.sexo = static_cast<std::uint8_t>(RadioGroup1.ItemIndex() == 1 ? 1 : 0);
@@ -454,6 +456,7 @@ void TSelec_peso_altura::BitBtn3Click(ui::Component*) {
     const std::string altura = cifras(MaskEdit1.Text());
     if (altura.empty()) {
         programa_.mensaje("Tiene que introducir una altura.");
+        MaskEdit1.SetFocus();
         return;
     }
     const Conversion a = val_entero("0" + altura);
@@ -467,6 +470,7 @@ void TSelec_peso_altura::BitBtn3Click(ui::Component*) {
     const std::string apariencia = cifras(MaskEdit3.Text());
     if (apariencia.empty()) {
         programa_.mensaje("Tiene que introducir la tirada de apariencia (1-00).");
+        MaskEdit3.SetFocus();
         return;
     }
     const Conversion ap = apariencia == "00" ? Conversion{100, true} : val_entero(apariencia);
@@ -485,6 +489,7 @@ void TSelec_peso_altura::BitBtn3Click(ui::Component*) {
     const std::string peso = cifras(MaskEdit2.Text());
     if (peso.empty()) {
         programa_.mensaje("Tiene que introducir un peso.");
+        MaskEdit2.SetFocus();
         return;
     }
     const Conversion p = val_entero("0" + peso);

@@ -82,12 +82,15 @@ bool anade_elegida(ui::Application& app, const Controles_listas& c, int elegidas
         app.ShowMessage(limite);
         return false;
     }
-    const std::string& nombre = c.ListBox2.Items()[i];
-    if (c.ListBox3.Items().IndexOf(nombre) >= 0) {
-        app.ShowMessage("Esa lista ya ha sido seleccionada.");
-        return false;
-    }
-    c.ListBox3.Items().Add(nombre, c.ListBox2.Items().Data(i));
+    // Lists are told apart by number: two lists may share a name ("Conocimientos" is 39 and 161).
+    const int lista = c.ListBox2.Items().Data(i);
+    const ui::Items& ya = c.ListBox3.Items();
+    for (int e = 0; e < ya.Count(); ++e)
+        if (ya.Data(e) == lista) {
+            app.ShowMessage("Esa lista ya ha sido seleccionada.");
+            return false;
+        }
+    c.ListBox3.Items().Add(c.ListBox2.Items()[i], lista);
     return true;
 }
 

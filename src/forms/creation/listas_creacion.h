@@ -61,8 +61,8 @@ void muestra_tipos(TSelec_lista& selec, const Controles_listas& c);
 void muestra_hechizos(TSelec_lista& selec, const Controles_listas& c);
 
 // Copies the selected name, with its list number, to the chosen box: nothing without a selection;
-// `limite` once `elegidas` lines reach `maximo`; "Esa lista ya ha sido seleccionada." for a name
-// already chosen. True when the line was added.
+// `limite` once `elegidas` lines reach `maximo`; "Esa lista ya ha sido seleccionada." for a list
+// number already chosen. True when the line was added.
 bool anade_elegida(ui::Application& app, const Controles_listas& c, int elegidas, int maximo,
                    const std::string& limite);
 

@@ -369,6 +369,52 @@ TEST(TSelec_lista, ModoListaYHechizo) {
     EXPECT_TRUE(d.hechizo_elegido.empty());
 }
 
+// List 101 is prose, not spells by level: none of its lines is a spell, whatever it begins with,
+// and none is handed back cut as if it had a prefix. The next list of the Sanador has spells.
+TEST(TSelec_lista, UnaLineaDeProsaNoEsUnHechizo) {
+    Escena e(Sanador, 2);
+    TSelec_lista& d = e.dlg;
+    int con_hechizo = 1;
+    while (hechizos_lista(102)[con_hechizo].empty()) ++con_hechizo;
+    d.modo_lista_hechizo = true;
+    // The Sanador's own lists are 101..106, in that order.
+    e.user.toggle(d.CheckBox7)
+        .check(d,
+               [&] {
+                   EXPECT_EQ(e.linea_de(101), 0);
+                   EXPECT_EQ(e.linea_de(102), 1);
+               })
+        .select(d.ListBox2, 0);
+    for (int linea : {0, 4, 22}) {
+        e.user.select(d.ListBox1, linea)
+            .check(d, [&, linea] { EXPECT_FALSE(d.ListBox1.Items()[linea].empty()) << linea; })
+            .click(d.BitBtn1)
+            .answerMessage("Ha de seleccionar un hechizo.")
+            .check(d, [&, linea] {
+                SCOPED_TRACE(linea);
+                EXPECT_TRUE(d.Visible());
+                EXPECT_TRUE(d.Modal());
+                EXPECT_TRUE(d.hechizo_elegido.empty());
+            });
+    }
+    e.user.select(d.ListBox2, 1).select(d.ListBox1, con_hechizo - 1).click(d.BitBtn1);
+    e.user.run([&] { d.ShowModal(); });
+    EXPECT_EQ(d.lista_elegida, 102);
+    EXPECT_EQ(d.hechizo_elegido.str(), hechizos_lista(102)[con_hechizo].str());
+
+    // Refused, then "&Cancelar": nothing handed back.
+    e.user.toggle(d.CheckBox7)
+        .select(d.ListBox2, 0)
+        .select(d.ListBox1, 1)
+        .click(d.BitBtn1)
+        .answerMessage("Ha de seleccionar un hechizo.")
+        .click(d.BitBtn2);
+    e.user.run([&] { d.ShowModal(); });
+    EXPECT_EQ(d.lista_elegida, -1);
+    EXPECT_TRUE(d.hechizo_elegido.empty());
+    EXPECT_EQ(e.user.boxTexts(BoxKind::Message).size(), 4u);
+}
+
 TEST(TSelec_lista, CadaActivacionEmpiezaDeCero) {
     Escena e(Clerigo, 2);
     TSelec_lista& d = e.dlg;

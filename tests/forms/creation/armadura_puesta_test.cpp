@@ -129,40 +129,33 @@ TEST(TSelec_armadura_puesta, Diseno) {
     EXPECT_FALSE(d.BitBtn2.Cancel());
 }
 
-TEST(TSelec_armadura_puesta, LineasYSuLectura) {
+TEST(TSelec_armadura_puesta, LineasYSuTitulo) {
     struct Caso {
         const char* nombre;
         int total;
         std::string linea;
-        int tipo, penalizacion;
         std::string titulo;
     } casos[] = {
-        {"SA: At-1", 0, "SA: At-1        0", 1, 0, "SA: At-1 "},
-        {"SA: At-4", 0, "SA: At-4        0", 4, 0, "SA: At-4 "},
-        {"CU: At-5", -15, "CU: At-5      -15", 5, 15, "CU: At-5 "},
-        {"CR: At-10", -70, "CR: At-10      -70", 10, 70, "CR: At-10"},
+        {"SA: At-1", 0, "SA: At-1        0", "SA: At-1 "},
+        {"SA: At-4", 0, "SA: At-4        0", "SA: At-4 "},
+        {"CU: At-5", -15, "CU: At-5      -15", "CU: At-5 "},
+        {"CR: At-10", -70, "CR: At-10      -70", "CR: At-10"},
         // A four-character total: five blanks after an eight-character name.
-        {"CU: At-5", -100, "CU: At-5     -100", 5, 100, "CU: At-5 "},
-        {"CO: At-20", -165, "CO: At-20     -165", 20, 165, "CO: At-20"},
-        {"CM: At-13", 5, "CM: At-13        5", 13, -5, "CM: At-13"},
+        {"CU: At-5", -100, "CU: At-5     -100", "CU: At-5 "},
+        {"CO: At-20", -165, "CO: At-20     -165", "CO: At-20"},
+        {"CM: At-13", 5, "CM: At-13        5", "CM: At-13"},
+        // A renamed skill: its line is built the same way.
+        {"Coraza", -20, "Coraza      -20", "Coraza   "},
+        {"Cota de malla", -5, "Cota de malla       -5", "Cota de m"},
     };
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.linea);
         const std::string linea = linea_armadura_puesta(c.nombre, c.total);
         EXPECT_EQ(linea, c.linea);
-        EXPECT_EQ(tipo_linea_armadura(linea), c.tipo);
-        EXPECT_EQ(penalizacion_linea_armadura(linea), c.penalizacion);
         EXPECT_EQ(titulo_linea_armadura(linea), c.titulo);
     }
     // From nine characters on the total follows the name with no blank.
     EXPECT_EQ(linea_armadura_puesta("CU: At-5", -12345678), "CU: At-5-12345678");
-
-    // Lines of renamed skills that give no number: the raising conversion throws.
-    const std::string rotas[] = {linea_armadura_puesta("Cuero blando", -20), "SA: At-1        x",
-                                 "         "};
-    EXPECT_THROW(tipo_linea_armadura(rotas[0]), std::invalid_argument);
-    EXPECT_THROW(penalizacion_linea_armadura(rotas[1]), std::invalid_argument);
-    EXPECT_THROW(tipo_linea_armadura(rotas[2]), std::invalid_argument);
 }
 
 // Every showing rebuilds the list from the snapshot, with no line selected and the labels empty.
@@ -341,35 +334,42 @@ TEST(TSelec_armadura_puesta, ErrorDeImpresora) {
     EXPECT_FALSE(d.Visible());
 }
 
-// A skill renamed in the skill editor: a line whose name gives no number, or the number of another
-// type, is refused through the error box with nothing stored, and the dialog stays open.
+// A skill renamed in the skill editor still stands for its armour: the type comes from its kind
+// and the penalty from its total, whatever its name says, digits and all.
 TEST(TSelec_armadura_puesta, LineaDeHabilidadRenombrada) {
-    for (const char* nombre : {"Cuero blando", "Malla 12", "Cuero 99"}) {
-        SCOPED_TRACE(nombre);
+    struct Caso {
+        const char* nombre;
+        int clase, total;
+        int tipo, penalizacion;
+    } casos[] = {
+        {"Coraza", 16, -60, 20, 60},   {"Cuero blando", 2, -20, 6, 20},
+        {"Malla 12", 11, -30, 15, 30}, {"Cuero 99", 1, 0, 5, 0},
+        {"CR: At-12", 5, -25, 9, 25},  {"Peto ligero de cuero", 3, -15, 7, 15},
+        {"SA: At-1", 9, -10, 13, 10},  {"12345", 4, -15, 8, 15},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nombre);
         Escena e;
         TSelec_armadura_puesta& d = e.dlg;
-        e.cruces.copia_nivel_1.lista_habilidades.push_back(e.armadura(2, -20, nombre));
+        e.cruces.copia_nivel_1.lista_habilidades.push_back(e.armadura(c.clase, c.total, c.nombre));
         e.user.select(d.ListBox1, 7)
             .check(d,
                    [&] {
-                       // Its penalty still reads back for the labels.
-                       EXPECT_EQ(d.Label4.Caption(), alinea_izquierda(corta(nombre, 9), 9));
-                       EXPECT_EQ(d.Label5.Caption(), e.movimiento(20));
+                       EXPECT_EQ(d.ListBox1.Items()[7], linea_armadura_puesta(c.nombre, c.total));
+                       EXPECT_EQ(d.Label4.Caption(),
+                                 titulo_linea_armadura(linea_armadura_puesta(c.nombre, c.total)));
+                       EXPECT_EQ(d.Label5.Caption(), e.movimiento(c.penalizacion));
+                       EXPECT_EQ(d.Label6.Caption(), e.carga(c.penalizacion));
                    })
             .click(d.BitBtn3)
-            .answerError()
-            .check(d,
-                   [&] {
-                       EXPECT_TRUE(d.Visible());
-                       EXPECT_EQ(e.pj().tipo_armadura, 3);
-                       EXPECT_EQ(e.pj().penalizacion_armadura, 7);
-                       EXPECT_EQ(e.pj().nivel, 2);
-                   })
-            .click(d.BitBtn2);
+            .answerNo(imprimir);
         e.abre();
-        EXPECT_EQ(e.user.boxes(BoxKind::Error).size(), 1u);
-        EXPECT_TRUE(e.user.boxes(BoxKind::Confirm).empty());
-        EXPECT_FALSE(e.programa.juego().personaje_creado);
+        EXPECT_TRUE(e.user.boxes(BoxKind::Error).empty());
+        EXPECT_EQ(e.pj().tipo_armadura, c.tipo);
+        EXPECT_EQ(e.pj().penalizacion_armadura, c.penalizacion);
+        EXPECT_EQ(e.pj().nivel, 1);
+        EXPECT_TRUE(e.programa.juego().personaje_creado);
+        EXPECT_FALSE(d.Visible());
     }
 }
 
@@ -511,10 +511,43 @@ TEST(TSelec_armadura_puesta, TerminarUnaSubidaDeNivel) {
     EXPECT_EQ(e.cruces.copia_nivel_0.lista_habilidades.size(), 1u);
     EXPECT_EQ(e.cruces.copia_historial.lista_habilidades.size(), 1u);
     ASSERT_EQ(e.user.printJobs().size(), 1u);
-    // The sheet printed shows the level the character has reached.
+    // The sheet printed shows the level the character has reached, and its fixed lines the new
+    // totals: it is the sheet composed afterwards, line for line.
     const std::vector<std::string>& lineas = e.user.printJobs()[0].lines;
     EXPECT_TRUE(std::any_of(lineas.begin(), lineas.end(),
                             [](const std::string& l) { return l.rfind("Nivel: 5 ", 0) == 0; }));
+    TImprimir& hoja = e.programa.Imprimir();
+    hoja.FormActivate(nullptr);
+    EXPECT_EQ(lineas, hoja.ListBox1.Items().texts());
+}
+
+// A printer error at the end of a level-up leaves the dialog open with the level and the fixed
+// lines as it found them; "&Atras" then goes back to the development with nothing changed.
+TEST(TSelec_armadura_puesta, ErrorDeImpresoraEnUnaSubidaDeNivel) {
+    Escena e;
+    Personaje& p = e.pj();
+    p.nivel = 6;
+    p.caracteristicas.bonif_total[Empatia] = 7;
+    for (int i = 1; i <= 8; ++i) p.habilidades_fijas[i].bonif_caracteristica = 99;
+    e.user.failPrinter(ui::testing::PrinterStep::WriteLine, "Disk full");
+    e.user.select(e.dlg.ListBox1, 0)
+        .click(e.dlg.BitBtn3)
+        .answerYes(imprimir)
+        .answerPrint(true)
+        .answerError("Disk full")
+        .check(e.dlg,
+               [&] {
+                   EXPECT_TRUE(e.dlg.Visible());
+                   EXPECT_EQ(p.nivel, 6);
+                   for (int i = 1; i <= 8; ++i)
+                       EXPECT_EQ(p.habilidades_fijas[i].bonif_caracteristica, 99) << i;
+               })
+        .click(e.dlg.BitBtn2);
+    e.abre(true);
+    EXPECT_TRUE(e.dlg.atras_armadura_puesta);
+    EXPECT_EQ(p.nivel, 6);
+    EXPECT_EQ(p.habilidades_fijas[3].bonif_caracteristica, 99);
+    EXPECT_EQ(e.cruces.copia_nivel_1.lista_habilidades.size(), 5u);
 }
 
 } // namespace

@@ -521,8 +521,9 @@ TEST(TSelec_peso_altura, AleatorioYSiguiente) {
     }
 }
 
-// Each refusal keeps the dialog open; the later checks are not made. The names and the sex are
-// stored as soon as both names are there; each value once its own check passes.
+// Each refusal keeps the dialog open, with the focus on the field to mend; the later checks are
+// not made. The names and the sex are stored as soon as both names are there; each value once its
+// own check passes.
 TEST(TSelec_peso_altura, Rechazos) {
     struct Caso {
         const char* que;
@@ -530,15 +531,17 @@ TEST(TSelec_peso_altura, Rechazos) {
         std::string mensaje;
         bool nombres_guardados;
         int altura_guardada, apariencia_guardada;
-        bool foco_apariencia;
+        const char* foco; // the control focused afterwards
     } casos[] = {
-        {"character name of blanks", "Ana", "   ", "180", "50", "80", faltan_nombres, false, 0, 50, false},
-        {"player name empty", "", "Bruno", "180", "50", "80", faltan_nombres, false, 0, 50, false},
-        {"no height", "Ana", "Bruno", "", "50", "80", falta_altura, true, 0, 50, false},
-        {"no appearance", "Ana", "Bruno", "180", "", "80", falta_apariencia, true, 180, 50, false},
-        {"appearance 0", "Ana", "Bruno", "18_", "0_", "80", apariencia_cero, true, 18, 50, true},
-        {"appearance _0", "Ana", "Bruno", "_75", "_0", "80", apariencia_cero, true, 75, 50, true},
-        {"no weight", "Ana", "Bruno", "180", "05", "", falta_peso, true, 180, 5, false},
+        {"character name of blanks", "Ana", "   ", "180", "50", "80", faltan_nombres, false, 0, 50, "Edit2"},
+        {"player name empty", "", "Bruno", "180", "50", "80", faltan_nombres, false, 0, 50, "Edit1"},
+        // Both empty: the first of them.
+        {"both names empty", " ", "", "180", "50", "80", faltan_nombres, false, 0, 50, "Edit1"},
+        {"no height", "Ana", "Bruno", "", "50", "80", falta_altura, true, 0, 50, "MaskEdit1"},
+        {"no appearance", "Ana", "Bruno", "180", "", "80", falta_apariencia, true, 180, 50, "MaskEdit3"},
+        {"appearance 0", "Ana", "Bruno", "18_", "0_", "80", apariencia_cero, true, 18, 50, "MaskEdit3"},
+        {"appearance _0", "Ana", "Bruno", "_75", "_0", "80", apariencia_cero, true, 75, 50, "MaskEdit3"},
+        {"no weight", "Ana", "Bruno", "180", "05", "", falta_peso, true, 180, 5, "MaskEdit2"},
     };
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.que);
@@ -559,9 +562,8 @@ TEST(TSelec_peso_altura, Rechazos) {
                        EXPECT_EQ(p.altura, c.altura_guardada);
                        EXPECT_EQ(p.apariencia, c.apariencia_guardada);
                        EXPECT_EQ(p.peso, 0);
-                       if (c.foco_apariencia) {
-                           EXPECT_EQ(d.ActiveControl(), &d.MaskEdit3);
-                       }
+                       ASSERT_NE(d.ActiveControl(), nullptr);
+                       EXPECT_EQ(d.ActiveControl()->Name(), c.foco);
                        // The fields keep what was typed.
                        EXPECT_EQ(d.Edit2.Text(), c.personaje);
                    })

@@ -232,30 +232,55 @@ TEST(TSelec_listas_archimago, SeisListasComoMuchoYSinRepetirNombre) {
     EXPECT_EQ(e.pj().listas_archimago, Seis{});
 }
 
-TEST(TSelec_listas_archimago, ConocimientosDeBardoNoEsElDeCanalizacion) {
+// Two lists that share a name are two lists: both "Conocimientos" may be chosen, each under its
+// own number; the same number twice is refused, whichever of its lines is clicked.
+TEST(TSelec_listas_archimago, LosDosConocimientosSonDosListas) {
     Escena e(Archimago, 123);
     TSelec_listas_archimago& a = e.archimago;
     // Closed channeling lists first (39 is line 8), then the other professions' (161 is line 38).
+    constexpr int linea_39 = 8, linea_161 = 10 + 161 - 61;
     e.user.toggle(a.CheckBox4)
         .toggle(a.CheckBox7)
         .check(a,
                [&] {
-                   ASSERT_EQ(a.ListBox2.Items()[8], "Conocimientos");
-                   ASSERT_EQ(a.ListBox2.Items()[10 + 161 - 61], "Conocimientos");
+                   ASSERT_EQ(a.ListBox2.Items()[linea_39], "Conocimientos");
+                   ASSERT_EQ(a.ListBox2.Items()[linea_161], "Conocimientos");
                })
-        .doubleClick(a.ListBox2, 10 + 161 - 61)
-        .doubleClick(a.ListBox2, 8)
+        .doubleClick(a.ListBox2, linea_161)
+        .doubleClick(a.ListBox2, linea_39)
+        .check(a,
+               [&] {
+                   EXPECT_EQ(a.ListBox3.Items().texts(),
+                             (std::vector<std::string>{"Conocimientos", "Conocimientos"}));
+                   EXPECT_EQ(Escena::numeros(a.ListBox3), (std::vector<int>{161, 39}));
+                   EXPECT_EQ(a.num_listas_archimago, 2);
+               })
+        .doubleClick(a.ListBox2, linea_39)
+        .answerMessage(ya_elegida)
+        .select(a.ListBox2, linea_161)
+        .click(a.BitBtn3)
         .answerMessage(ya_elegida)
         .doubleClick(a.ListBox2, 0)
         .click(a.BitBtn1)
         .answerYes(pregunta)
         .check(e.base,
                [&] {
-                   EXPECT_EQ(e.pj().listas_archimago, (Seis{161, 31, 0, 0, 0, 0}));
+                   EXPECT_EQ(a.num_listas_archimago, 3);
+                   EXPECT_EQ(e.pj().listas_archimago, (Seis{161, 39, 31, 0, 0, 0}));
+               })
+        .click(e.base.BitBtn2)
+        // Taking out one of the two leaves the other.
+        .select(a.ListBox3, 0)
+        .click(a.BitBtn1)
+        .answerYes(pregunta)
+        .check(e.base,
+               [&] {
+                   EXPECT_EQ(e.pj().listas_archimago, (Seis{39, 31, 0, 0, 0, 0}));
                })
         .click(e.base.BitBtn2)
         .click(a.BitBtn2);
     e.user.run([&] { e.abre_archimago(); });
+    EXPECT_EQ(mensajes(e.user), (std::vector<std::string>{ya_elegida, ya_elegida}));
 }
 
 TEST(TSelec_listas_archimago, SiguienteYVueltaAtras) {

@@ -22,6 +22,7 @@
 #include "forms/creation/TSelec_armadura_puesta.h"
 #include "forms/creation/TSelec_armas.h"
 #include "forms/creation/TSelec_idioma_nivel10.h"
+#include "forms/creation/TSelec_listas_archimago.h"
 #include "forms/creation/TSelec_listas_base.h"
 #include "forms/creation/TSelec_mano.h"
 #include "forms/creation/TSelec_peso_altura.h"
@@ -93,6 +94,7 @@ struct Partida {
     TTira_poten& poten = programa.Tira_poten();
     TSelec_idioma_nivel10& idiomas = programa.Selec_idioma_nivel10();
     TAsigna_coste_armas& costes = programa.Asigna_coste_armas();
+    TSelec_listas_archimago& listas_archimago = programa.Selec_listas_archimago();
     TSelec_listas_base& listas_base = programa.Selec_listas_base();
     TSelec_lista& selec_lista = programa.Selec_lista();
     TTirada_lista& tirada_lista = programa.Tirada_lista();
@@ -289,7 +291,7 @@ void crea_guerrero(Partida& c) {
         EXPECT_EQ(linea,
                   linea_armadura_puesta(
                       "CR: At-9", obtener_total(c.juego(), c.cruces.copia_nivel_1.lista_habilidades[0])));
-        c.penalizacion_vista = penalizacion_linea_armadura(linea);
+        c.penalizacion_vista = -obtener_total(c.juego(), c.cruces.copia_nivel_1.lista_habilidades[0]);
     });
     c.armadura_puesta(4);
 }
@@ -459,7 +461,8 @@ TEST(CadenaCreacion, SubirNivel) {
         EXPECT_EQ(c.pj().nivel, 3);
         EXPECT_EQ(c.puesta.ListBox1.Items().Count(), 5);
     });
-    c.armadura_puesta(0);
+    // Printed at the end: the printed sheet is the one the main window shows afterwards.
+    c.user.select(c.puesta.ListBox1, 0).click(c.puesta.BitBtn3).answerYes(imprimir).answerPrint(true);
     c.user.check(c.main, [&] {
         EXPECT_TRUE(c.app.modalStack().empty());
         EXPECT_FALSE(c.aumento.Modal());
@@ -497,6 +500,14 @@ TEST(CadenaCreacion, SubirNivel) {
         EXPECT_EQ(pj.habilidades_fijas[linea].bonif_caracteristica,
                   pj.caracteristicas.bonif_total[crc_linea[linea - 2]])
             << linea;
+    // The rolls moved some of the fixed lines' characteristics, so the test tells old from new.
+    bool alguna_linea_cambia = false;
+    for (int linea = 2; linea <= 8; ++linea)
+        alguna_linea_cambia = alguna_linea_cambia || pj.caracteristicas.bonif_total[crc_linea[linea - 2]] !=
+                                                         antes.bonif_total[crc_linea[linea - 2]];
+    EXPECT_TRUE(alguna_linea_cambia);
+    ASSERT_EQ(c.user.printJobs().size(), 1u);
+    EXPECT_EQ(c.user.printJobs()[0].lines, hoja_nivel_2);
     EXPECT_TRUE(c.cruces.copia_nivel_1.lista_habilidades.empty());
     EXPECT_TRUE(std::any_of(hoja_nivel_2.begin(), hoja_nivel_2.end(),
                             [](const std::string& l) { return l.find("Nivel: 2") != std::string::npos; }));
@@ -636,6 +647,112 @@ TEST(CadenaCreacion, MagoConListasBase) {
                             [](const std::string& l) { return l.find("Sumador +1") != std::string::npos; }));
     EXPECT_TRUE(std::any_of(hoja.begin(), hoja.end(), [&](const std::string& l) {
         return l.find(nombre_aprendida) != std::string::npos;
+    }));
+}
+
+// An archmage (realm of the three): six lists of its own among the realms' and the other
+// professions' lists, the two "Conocimientos" (39 and 161) among them, then four base lists; no
+// armour and a dagger; every stage and the background step left with their points.
+void crea_archimago(Partida& c) {
+    TSelec_listas_archimago& a = c.listas_archimago;
+    c.caracteristicas();
+    c.raza_profesion(Archimago, true);
+    c.potenciales();
+    c.idiomas_conocidos();
+    c.costes_armas();
+    // The name box holds 1..10, 31..40 and then 61..167: list n of a block at its line.
+    constexpr int linea_1 = 0, linea_2 = 1, linea_31 = 10, linea_39 = 18, linea_61 = 20,
+                  linea_161 = 20 + 161 - 61;
+    c.user.check(a, [&] { EXPECT_EQ(c.pj().reino, Tres_reinos); })
+        .toggle(a.CheckBox1)
+        .toggle(a.CheckBox4)
+        .toggle(a.CheckBox7)
+        .check(a,
+               [&] {
+                   const ui::Items& n = a.ListBox2.Items();
+                   EXPECT_EQ(n.Data(linea_39), 39);
+                   EXPECT_EQ(n.Data(linea_161), 161);
+                   EXPECT_EQ(n[linea_39], n[linea_161]);
+               })
+        .doubleClick(a.ListBox2, linea_39)
+        .doubleClick(a.ListBox2, linea_161)
+        .doubleClick(a.ListBox2, linea_1)
+        .doubleClick(a.ListBox2, linea_2)
+        .doubleClick(a.ListBox2, linea_31)
+        .doubleClick(a.ListBox2, linea_61)
+        .click(a.BitBtn1); // six: no question
+    c.user
+        .check(c.listas_base,
+               [&] {
+                   EXPECT_EQ(c.pj().listas_archimago, (Arreglo<std::uint8_t, 1, 6>{39, 161, 1, 2, 31, 61}));
+               })
+        .toggle(c.listas_base.CheckBox3);
+    for (int i = 0; i < 4; ++i) c.user.doubleClick(c.listas_base.ListBox2, i);
+    c.user.click(c.listas_base.BitBtn1);
+    c.armadura_y_armas(1, {{0, "Daga"}});
+    c.siguiente_etapa();
+    c.user.click(c.historial.BitBtn3).answerYes(quedan_historial);
+    c.siguiente_etapa();
+    c.siguiente_etapa();
+    c.nombre_y_medidas();
+    c.user.check(c.puesta, [&] { EXPECT_EQ(c.puesta.ListBox1.Items().Count(), 4); });
+    c.armadura_puesta(1);
+}
+
+// "&Nuevo" for an archmage: eleven dialogs, its six lists and four base lists stored; saved, a
+// new character started and cancelled, and loaded again: the same lists and the same sheet.
+TEST(CadenaCreacion, ArchimagoConSusListasGrabadoYCargado) {
+    Partida c;
+    crea_archimago(c);
+    const fs::path fichero = c.dir / "archimago.psj";
+    const Arreglo<std::uint8_t, 1, 6> seis = {39, 161, 1, 2, 31, 61};
+    const Arreglo<std::uint8_t, 1, 4> cuatro = {21, 22, 23, 24};
+    std::vector<std::string> hoja;
+    c.user
+        .check(c.main,
+               [&] {
+                   EXPECT_TRUE(c.app.modalStack().empty());
+                   for (ui::Form* f : dialogos_cadena(c))
+                       EXPECT_FALSE(f->Visible() || f->Modal()) << f->Name();
+                   EXPECT_FALSE(c.listas_archimago.Visible() || c.listas_archimago.Modal());
+                   EXPECT_TRUE(c.juego().personaje_creado);
+                   EXPECT_TRUE(c.menu_personaje());
+                   EXPECT_EQ(c.pj().profesion, Archimago);
+                   EXPECT_EQ(c.pj().nivel, 1);
+                   EXPECT_EQ(c.pj().listas_archimago, seis);
+                   EXPECT_EQ(c.pj().listas_base, cuatro);
+                   hoja = c.lineas_ventana();
+                   EXPECT_EQ(hoja, c.hoja_compuesta());
+               })
+        .menu(c.main.Grabarpersonaje1)
+        .answerSave(fichero.string())
+        .menu(c.main.Crearnuevo1)
+        .click(c.introduce.BitBtn2)
+        .check(c.main,
+               [&] {
+                   EXPECT_TRUE(c.lineas_ventana().empty());
+                   EXPECT_FALSE(c.juego().personaje_creado);
+                   c.pj().listas_archimago.fill(0);
+                   c.pj().listas_base.fill(0);
+               })
+        .menu(c.main.Cargarpersonaje1)
+        .answerOpen(fichero.string())
+        .check(c.main,
+               [&] {
+                   EXPECT_TRUE(c.juego().personaje_creado);
+                   EXPECT_EQ(c.pj().profesion, Archimago);
+                   EXPECT_EQ(c.pj().listas_archimago, seis);
+                   EXPECT_EQ(c.pj().listas_base, cuatro);
+                   EXPECT_EQ(c.lineas_ventana(), hoja);
+               })
+        .menu(c.main.Salir1);
+    c.user.run([&] { c.programa.ejecuta(); });
+    EXPECT_TRUE(c.user.boxes(BoxKind::Message).empty());
+    EXPECT_TRUE(c.user.boxes(BoxKind::Error).empty());
+    EXPECT_TRUE(c.azar.valores.empty());
+    // The sheet names the profession.
+    EXPECT_TRUE(std::any_of(hoja.begin(), hoja.end(), [](const std::string& l) {
+        return l.find("Profesión: Archimago") != std::string::npos;
     }));
 }
 
