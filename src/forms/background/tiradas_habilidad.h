@@ -71,6 +71,9 @@ int hueco_libre(const Personaje& pj);
 // Adds n to the special bonus of characteristic c and to its total, keeping their sum.
 void suma_bonif_especial(Personaje& pj, int c, int n);
 
+// The refusal of a named ability the character holds already.
+inline constexpr const char* ya_posee_habilidad = "Ya posee esa habilidad especial.";
+
 // The shape of the three ability roll dialogs: "Tirada: " with the two-digit edit and
 // "A&leatoria", the disabled group whose fixed-pitch list shows the page of the roll typed, and
 // "&Cancelar" / "&Aceptar" (default). Each dialog binds its own handlers.

@@ -846,8 +846,8 @@ TEST(HabilidadSeccion, BonificacionDosVeces) {
     EXPECT_EQ(e.pj().caracteristicas.bonif_total[Agilidad], total + 30);
 }
 
-// A named ability is a note: its slot and nothing else. Held already, "&Aceptar" still closes and
-// hands the name back, but fills no second slot.
+// A named ability is a note: its slot and nothing else. Held already, it is refused: the message,
+// the dialog open with nothing changed, for another roll or "&Cancelar", which hands back no name.
 TEST(HabilidadSeccion, HabilidadNombrada) {
     for (bool armas : {true, false}) {
         SCOPED_TRACE(armas);
@@ -855,18 +855,32 @@ TEST(HabilidadSeccion, HabilidadNombrada) {
         Forma_tirada_habilidad& d = armas ? static_cast<Forma_tirada_habilidad&>(e.armas) : e.magia;
         const int codigo = armas ? 34 : 90;
         const std::string nombre = armas ? "Entrenamiento en artes marciales" : "Resistencia";
+        auto nombre_dado = [&] {
+            return armas ? e.armas.nombre_habilidad_armas.str() : e.magia.nombre_habilidad_magia.str();
+        };
         e.pj().habilidades_especiales[1] = {5, 0};
         Personaje esperado = e.pj();
         esperado.habilidades_especiales[2] = {static_cast<std::uint8_t>(codigo), 0};
-        for (int vez = 0; vez < 2; ++vez) {
-            e.user.typePattern(d.MaskEdit7, armas ? "11" : "13").click(d.BitBtn3);
-            e.user.run([&] { d.ShowModal(); });
-            EXPECT_EQ(e.pj(), esperado);
-            EXPECT_EQ(armas ? e.armas.nombre_habilidad_armas.str() : e.magia.nombre_habilidad_magia.str(),
-                      nombre);
-        }
-        EXPECT_TRUE(armas ? e.armas.la_tiene(11) : e.magia.la_tiene(13));
+        e.user.typePattern(d.MaskEdit7, armas ? "11" : "13").click(d.BitBtn3);
+        e.user.run([&] { d.ShowModal(); });
+        EXPECT_EQ(e.pj(), esperado);
+        EXPECT_EQ(nombre_dado(), nombre);
         EXPECT_TRUE(e.mensajes().empty());
+
+        e.user.typePattern(d.MaskEdit7, armas ? "11" : "13")
+            .click(d.BitBtn3)
+            .answerMessage(ya_posee)
+            .check(d,
+                   [&] {
+                       EXPECT_TRUE(d.Modal());
+                       EXPECT_EQ(e.pj(), esperado);
+                   })
+            .click(d.BitBtn2);
+        e.user.run([&] { d.ShowModal(); });
+        EXPECT_EQ(e.pj(), esperado);
+        EXPECT_EQ(nombre_dado(), "");
+        EXPECT_EQ(e.mensajes(), std::vector<std::string>{ya_posee});
+        EXPECT_TRUE(armas ? e.armas.la_tiene(11) : e.magia.la_tiene(13));
     }
 }
 
@@ -1019,23 +1033,36 @@ TEST(TTirada_reino, TiradasEscritas) {
 // ---------------------------------------------------------------------------------------------
 
 // What the roll dialogs hand back is what the background dialog notes and charges: an ability
-// with its disadvantage, a named weapon ability bought twice (noted and charged twice, held once),
-// and a cancelled magic roll that costs nothing.
+// with its disadvantage and a named weapon ability, each once; the same weapon and magic abilities
+// rolled again are refused and cost nothing, nor does a cancelled magic roll.
 TEST(HabilidadesEnElHistorial, LoQueSeApuntaYSeCobra) {
     Escena e;
     TPuntos_de_historial& h = e.programa.Puntos_de_historial();
     h.historial_adelante = true;
     const int puntos = tabla_razas[Hombre_alto].historial;
-    e.user.select(h.RadioGroup1, 7)
+    // The forward entry empties the slots; "Resistencia" is held from then on.
+    e.user.check(h,
+                 [&] {
+                     e.pj().habilidades_especiales[4] = {90, 0};
+                 })
+        .select(h.RadioGroup1, 7)
         .click(h.BitBtn4)
         .typePattern(e.especial.MaskEdit7, "71")
         .click(e.especial.BitBtn3)
-        .select(h.RadioGroup1, 11);
-    for (int vez = 0; vez < 2; ++vez)
-        e.user.click(h.BitBtn4).typePattern(e.armas.MaskEdit7, "11").click(e.armas.BitBtn3);
-    e.user.select(h.RadioGroup1, 12)
+        .select(h.RadioGroup1, 11)
+        .click(h.BitBtn4)
+        .typePattern(e.armas.MaskEdit7, "11")
+        .click(e.armas.BitBtn3)
+        .click(h.BitBtn4)
+        .typePattern(e.armas.MaskEdit7, "11")
+        .click(e.armas.BitBtn3)
+        .answerMessage(ya_posee)
+        .click(e.armas.BitBtn2)
+        .select(h.RadioGroup1, 12)
         .click(h.BitBtn4)
         .typePattern(e.magia.MaskEdit7, "13")
+        .click(e.magia.BitBtn3)
+        .answerMessage(ya_posee)
         .click(e.magia.BitBtn2)
         .check(h,
                [&] {
@@ -1043,15 +1070,18 @@ TEST(HabilidadesEnElHistorial, LoQueSeApuntaYSeCobra) {
                        h.ListBox1.Items().texts(),
                        (std::vector<std::string>{
                            "HE: Positivo: +3 a las tiradas de aumento de puntos de vida",
-                           "       Negativo: Enfermedad crónica", "HA: Entrenamiento en artes marciales",
-                           "HA: Entrenamiento en artes marciales"}));
-                   EXPECT_EQ(h.puntos_historial, puntos - 3);
+                           "       Negativo: Enfermedad crónica", "HA: Entrenamiento en artes marciales"}));
+                   EXPECT_EQ(h.puntos_historial, puntos - 2);
+                   EXPECT_EQ(h.Label1.Caption(),
+                             "Quedan " + std::to_string(puntos - 2) + " puntos de historial");
                    EXPECT_EQ(e.pj().habilidades_especiales[1], (Habilidad_especial{16, 0}));
                    EXPECT_EQ(e.pj().habilidades_especiales[2], (Habilidad_especial{34, 0}));
                    EXPECT_EQ(e.pj().habilidades_especiales[3], Habilidad_especial{});
+                   EXPECT_EQ(e.pj().habilidades_especiales[5], Habilidad_especial{});
                })
         .click(h.BitBtn2);
     e.user.run([&] { h.ShowModal(); });
+    EXPECT_EQ(e.mensajes(), (std::vector<std::string>{ya_posee, ya_posee}));
 }
 
 } // namespace
