@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "core/reglas_crc.h"
+#include "core/tabla_estatus.h"
 #include "core/tablas.h"
 #include "forms/background/TSelec_crc_aumentar.h"
 #include "forms/background/TSelec_estatus.h"
@@ -44,11 +45,6 @@ const std::string sin_sitio_idiomas = "No hay sitio para mas idiomas; quedan sin
 
 // The highest value a raise reaches.
 constexpr int maximo_crc = 101;
-
-// The polyglot status: its languages are learnt when it is the status kept.
-bool es_poliglota(int tirada) {
-    return tirada >= 41 && tirada <= 50;
-}
 
 } // namespace
 

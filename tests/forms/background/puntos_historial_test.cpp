@@ -1013,6 +1013,52 @@ TEST(TPuntos_de_historial, EstatusRechazadoNoCambiaLosIdiomas) {
     }
 }
 
+// The polyglot band through the status dialog: its edges 41 and 50 ask the languages and, kept,
+// bring them when the step is left forwards; 40 and 51 ask none, and 51 bought over a polyglot
+// status drops its languages.
+TEST(TPuntos_de_historial, BandaDelPoliglota) {
+    struct Caso {
+        std::vector<const char*> tiradas;
+        std::string linea;
+        std::string idioma_3; // entry 3 of the known languages afterwards
+    } casos[] = {
+        {{"40"}, "EE: Familia de mercaderes o artesanos", ""},
+        {{"41"}, "EE: Multicultural y políglota", "Quenya"},
+        {{"50"}, "EE: Multicultural y políglota", "Quenya"},
+        {{"51"}, "EE: Profundo conocimiento de una especie animal", ""},
+        {{"45", "51"}, "EE: Profundo conocimiento de una especie animal", ""},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.tiradas.back());
+        ui::Application app;
+        ScriptedUser user{app};
+        Programa programa{app};
+        personaje_de_prueba(programa, Hombre_comun);
+        TPuntos_de_historial& d = programa.Puntos_de_historial();
+        TSelec_estatus& es = programa.Selec_estatus();
+        TSelec_idioma_poliglota& pg = programa.Selec_idioma_poliglota();
+        for (const char* t : c.tiradas) {
+            user.select(d.RadioGroup1, estatus)
+                .click(d.BitBtn4)
+                .typePattern(es.MaskEdit7, t)
+                .click(es.BitBtn3);
+            const int tirada = std::stoi(t);
+            if (tirada >= 41 && tirada <= 50)
+                user.select(pg.ListBox1, indice(pg.ListBox1, "Quenya"))
+                    .click(pg.BitBtn1)
+                    .click(pg.BitBtn3)
+                    .answerYes("Puede aprender mas idiomas, ¿quiere perderlos?");
+        }
+        user.check(d, [&] { EXPECT_EQ(d.ListBox1.Items().texts(), std::vector<std::string>{c.linea}); });
+        user.click(d.BitBtn3).answerYes(pregunta);
+        d.historial_adelante = true;
+        user.run([&] { d.ShowModal(); });
+        EXPECT_EQ(programa.pj().idiomas[3].str(), c.idioma_3);
+        EXPECT_EQ(programa.pj().idiomas[4].str(), "");
+        EXPECT_TRUE(user.boxTexts(BoxKind::Message).empty());
+    }
+}
+
 // With no secondary skill on the sheet, the picker says so and closes; the option costs nothing.
 TEST(TPuntos_de_historial, SinHabilidadSecundariaNoCuesta) {
     ui::Application app;
