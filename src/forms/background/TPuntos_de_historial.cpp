@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "core/reglas_crc.h"
+#include "core/tabla_estatus.h"
 #include "core/tablas.h"
 #include "forms/background/TSelec_crc_aumentar.h"
 #include "forms/background/TSelec_estatus.h"
@@ -40,14 +41,10 @@ const char* const opciones_historial[] = {
 const std::string sin_puntos = "No tiene mas puntos de historial.";
 const std::string estatus_anterior = "Te quedas con el estatus anterior.";
 const std::string pregunta_puntos = "Quedan puntos de historial, ¿quiere perderlos?";
+const std::string sin_sitio_idiomas = "No hay sitio para mas idiomas; quedan sin anotar: ";
 
 // The highest value a raise reaches.
 constexpr int maximo_crc = 101;
-
-// The polyglot status: its languages are learnt when it is the status kept.
-bool es_poliglota(int tirada) {
-    return tirada >= 41 && tirada <= 50;
-}
 
 } // namespace
 
@@ -250,11 +247,17 @@ bool TPuntos_de_historial::opcion_caracteristicas(int aumento) {
 }
 
 // The character keeps one status, the one of the highest roll bought (an equal roll replaces
-// it), noted on one line. A lower roll still costs its point.
+// it), noted on one line. A lower roll still costs its point, but changes nothing else: the
+// languages its polyglot dialog chose give way to those of the status kept.
 bool TPuntos_de_historial::opcion_estatus() {
+    const Idiomas_poliglota poliglota_antes = idiomas_poliglota();
     const Estatus e = abre_selec_estatus();
-    if (e.nombre.empty()) return false;
+    if (e.nombre.empty()) {
+        idiomas_poliglota() = poliglota_antes;
+        return false;
+    }
     if (nivel_estatus > e.tirada) {
+        idiomas_poliglota() = poliglota_antes;
         programa_.app().ShowMessage(estatus_anterior);
         return true;
     }
@@ -302,17 +305,24 @@ void TPuntos_de_historial::BitBtn3Click(ui::Component*) {
 
 // Each polyglot language goes into the next free entry. A language the character already knows
 // is not added again: after a backward re-entry the languages of the last pass are still there.
+// Those that find no free entry are named, so that none is lost unseen.
 void TPuntos_de_historial::cerrar() {
     if (es_poliglota(nivel_estatus)) {
         auto& idiomas = programa_.pj().idiomas;
+        std::string sin_sitio;
         for (const auto& idioma : idiomas_poliglota()) {
             if (idioma.empty()) continue;
             if (std::find(idiomas.begin(), idiomas.end(), idioma) != idiomas.end()) continue;
             const auto libre =
                 std::find_if(idiomas.begin(), idiomas.end(), [](const auto& i) { return i.empty(); });
-            if (libre == idiomas.end()) break; // no entry left
-            *libre = idioma;
+            if (libre != idiomas.end()) {
+                *libre = idioma;
+                continue;
+            }
+            if (!sin_sitio.empty()) sin_sitio += ", ";
+            sin_sitio += idioma.str();
         }
+        if (!sin_sitio.empty()) programa_.app().ShowMessage(sin_sitio_idiomas + sin_sitio + ".");
     }
     atras_historial = false;
     Close();

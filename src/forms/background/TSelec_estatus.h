@@ -5,23 +5,13 @@
 #include <cstdint>
 #include <string>
 
-#include "core/arreglo.h"
+#include "core/tabla_estatus.h"
 #include "core/texto.h"
 #include "forms/background/tiradas_habilidad.h"
 
 namespace talix {
 
 class Programa;
-
-// The page of a status: its description lines ('' past the page's text) and its short name. The
-// cursed and the rich family's names end where the curse or the wealth is to follow. A roll
-// outside 1..100 gives empty lines and no name.
-inline constexpr int lineas_estatus = 8;
-struct Texto_estatus {
-    Arreglo<std::string, 1, lineas_estatus> lineas;
-    std::string nombre;
-};
-Texto_estatus texto_estatus(int tirada);
 
 class TSelec_estatus : public Forma_tirada_habilidad {
 public:

@@ -49,15 +49,18 @@ void TSelec_habilidad_armas::BitBtn2Click(ui::Component*) {
     Close();
 }
 
-// A named ability already held is not recorded again, but the dialog still closes as accepted.
+// A named ability already held is refused; the dialog stays for another roll or "&Cancelar".
 void TSelec_habilidad_armas::BitBtn3Click(ui::Component*) {
     if (nombre_habilidad_armas.empty()) {
         programa_.app().ShowMessage("Introduzca una tirada primero.");
         return;
     }
+    if (la_tiene(tirada_habilidad_armas)) {
+        programa_.app().ShowMessage(ya_posee_habilidad);
+        return;
+    }
     cancelado_habilidad_armas = false;
-    int hueco = 0;
-    if (!la_tiene(tirada_habilidad_armas)) hueco = anota_especial();
+    const int hueco = anota_especial();
     if (cancelado_habilidad_armas) return;
     const int codigo = codigo_habilidad_armas(tirada_habilidad_armas);
     Bonif_crc b = bonif_habilidad_seccion(codigo);

@@ -104,7 +104,7 @@ void TSelec_habilidad_especial::BitBtn3Click(ui::Component*) {
         return;
     }
     if (la_tiene(tirada_especial)) {
-        app.ShowMessage("Ya posee esa habilidad especial.");
+        app.ShowMessage(ya_posee_habilidad);
         return;
     }
     if (!anade_habilidad_especial()) return;

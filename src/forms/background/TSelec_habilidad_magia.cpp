@@ -49,15 +49,18 @@ void TSelec_habilidad_magia::BitBtn2Click(ui::Component*) {
     Close();
 }
 
-// A named ability already held is not recorded again, but the dialog still closes as accepted.
+// A named ability already held is refused; the dialog stays for another roll or "&Cancelar".
 void TSelec_habilidad_magia::BitBtn3Click(ui::Component*) {
     if (nombre_habilidad_magia.empty()) {
         programa_.app().ShowMessage("Introduzca una tirada primero.");
         return;
     }
+    if (la_tiene(tirada_habilidad_magia)) {
+        programa_.app().ShowMessage(ya_posee_habilidad);
+        return;
+    }
     cancelado_habilidad_magia = false;
-    int hueco = 0;
-    if (!la_tiene(tirada_habilidad_magia)) hueco = anade_habilidad_magia();
+    const int hueco = anade_habilidad_magia();
     if (cancelado_habilidad_magia) return;
     const int codigo = codigo_magia(tirada_habilidad_magia);
     Bonif_crc b = bonif_habilidad_seccion(codigo);

@@ -1,6 +1,8 @@
 #include "forms/background/TSelec_rango_5.h"
 
+#include <algorithm>
 #include <cstddef>
+#include <cstdint>
 
 #include "core/coste_habilidad.h"
 #include "core/lista_habilidades.h"
@@ -14,7 +16,7 @@ namespace talix {
 
 namespace {
 
-constexpr int rangos_historial = 5;
+constexpr std::uint8_t rangos_historial = 5;
 // Characters a skill node's name holds.
 constexpr int largo_nombre_nodo = 60;
 
@@ -24,8 +26,8 @@ struct Especializada {
     const char* prefijo;
 };
 constexpr Especializada especializadas[] = {
-    {104, "Artesano:"}, {106, "Desarmar con"},   {99, "Entrenar"},      {75, "Inmovilizar"},
-    {115, "Tácticas"},  {114, "Juego táctico:"}, {112, "Leer labios:"},
+    {104, "Artesano:"}, {106, "Desarmar sin armas un"}, {99, "Entrenar"},      {75, "Inmovilizar"},
+    {115, "Tácticas"},  {114, "Juego táctico:"},        {112, "Leer labios:"},
 };
 
 const char* prefijo_especialidad(int clase) {
@@ -160,8 +162,9 @@ bool TSelec_rango_5::inserta_dominio_hechizo() {
     return true;
 }
 
-// The ranks are set, not added, and count as held before the stage: none is refunded as bought.
-// The name is taken as a node holds it, so that a long one still finds its node next time.
+// The skill ends with at least five ranks, never fewer than it held; the five count as held
+// before the stage, so none is refunded as bought. The name is taken as a node holds it, so that a
+// long one still finds its node next time.
 void TSelec_rango_5::da_cinco_rangos(const std::string& nombre_pedido, int clase) {
     Juego& juego = programa_.juego();
     auto& lista = juego.pj.lista_habilidades;
@@ -169,8 +172,8 @@ void TSelec_rango_5::da_cinco_rangos(const std::string& nombre_pedido, int clase
     bool encontrada = false;
     for (THabilidad& h : lista) {
         if (h.nombre.str() == nombre) {
-            h.rangos = rangos_historial;
-            h.rangos_nuevos = rangos_historial;
+            h.rangos = std::max(h.rangos, rangos_historial);
+            h.rangos_nuevos = std::max(h.rangos_nuevos, rangos_historial);
             encontrada = true;
         }
     }

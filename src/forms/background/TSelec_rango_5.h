@@ -1,7 +1,7 @@
 #pragma once
 // Five ranks in a secondary skill, a background option: the player picks the kind (or lets chance
-// pick it), names the specialisation or the spell where the kind needs one, and the dialog gives
-// the skill of that name five ranks, putting it on the sheet when it is missing.
+// pick it), names the specialisation or the spell where the kind needs one, and the dialog raises
+// the skill of that name to five ranks, putting it on the sheet when it is missing.
 #include <cstdint>
 #include <string>
 
@@ -47,8 +47,8 @@ public:
     bool inserta_dominio_hechizo();
 
 private:
-    // Every node named `nombre` gets five ranks held; with none, a new node of kind `clase` with
-    // that name goes just before the last node of the list and gets them.
+    // Every node named `nombre` holds at least five ranks (more stay); with none, a new node of
+    // kind `clase` with that name goes just before the last node of the list and gets five.
     void da_cinco_rangos(const std::string& nombre, int clase);
     // The pickers this dialog opens; each hands back '' when cancelled.
     std::string abre_selec_montar(int clase);

@@ -61,18 +61,22 @@ Tselec_habilidad_secundaria_hoja::Tselec_habilidad_secundaria_hoja(Programa& pro
     OnActivate = ui::handler(this, &Tselec_habilidad_secundaria_hoja::FormActivate);
 }
 
+// Each line carries the position of its node in the skill list: two nodes may show the same line.
 void Tselec_habilidad_secundaria_hoja::FormActivate(ui::Component*) {
     const Juego& juego = programa_.juego();
+    const auto& lista = juego.pj.lista_habilidades;
     ListBox1.Items().Clear();
     int secundarias = 0;
-    for (const THabilidad& h : juego.pj.lista_habilidades) {
+    for (std::size_t pos = 0; pos < lista.size(); ++pos) {
+        const THabilidad& h = lista[pos];
+        const int posicion = static_cast<int>(pos);
         if (modo_habilidad_hoja == 2) {
             if (es_secundaria(h.id)) {
-                ListBox1.Items().Add(linea_habilidad(juego, h));
+                ListBox1.Items().Add(linea_habilidad(juego, h), posicion);
                 ++secundarias;
             }
         } else if (modo_habilidad_hoja == 1) {
-            if (es_principal(h.id, h.tipo_arma)) ListBox1.Items().Add(linea_habilidad(juego, h));
+            if (es_principal(h.id, h.tipo_arma)) ListBox1.Items().Add(linea_habilidad(juego, h), posicion);
         }
     }
     // Nothing to give the +15 to: the dialog ends before the player sees it.
@@ -83,24 +87,13 @@ void Tselec_habilidad_secundaria_hoja::FormActivate(ui::Component*) {
     }
 }
 
-// The list shows lines, not nodes: the node is found again by its line, the first one in list
-// order when two nodes show the same line.
 void Tselec_habilidad_secundaria_hoja::BitBtn3Click(ui::Component*) {
     const int i = ListBox1.ItemIndex();
     if (i < 0) {
         programa_.app().ShowMessage("Ha de seleccionar una habilidad.");
         return;
     }
-    const Juego& juego = programa_.juego();
-    const std::string& linea = ListBox1.Items()[i];
-    const auto& lista = juego.pj.lista_habilidades;
-    habilidad_hoja = -1;
-    for (std::size_t pos = 0; pos < lista.size(); ++pos) {
-        if (linea_habilidad(juego, lista[pos]) == linea) {
-            habilidad_hoja = static_cast<std::int16_t>(pos);
-            break;
-        }
-    }
+    habilidad_hoja = static_cast<std::int16_t>(ListBox1.Items().Data(i));
     Close();
 }
 

@@ -658,16 +658,41 @@ TEST(TPuntos_de_historial, IdiomasDelPoliglota) {
         EXPECT_EQ(e.pj().idiomas[3].str(), "");
         EXPECT_EQ(e.lineas(), std::vector<std::string>{"EE: Familia de sangre real"});
     }
-    {
-        // Nothing is written past the last entry.
+}
+
+// Nothing is written past the last entry: the polyglot languages that find no free entry are
+// named in one message (those already known are skipped, as always), and the dialog goes on.
+TEST(TPuntos_de_historial, IdiomasDelPoliglotaSinSitio) {
+    const std::string sin_sitio = "No hay sitio para mas idiomas; quedan sin anotar: ";
+    struct Caso {
+        const char* que;
+        int libres;               // free entries left at the end of the eleven
+        const char* conocido;     // a language known already, in the filled entries ('' = none)
+        std::string en_la_ultima; // entry 11 afterwards
+        std::string mensaje;      // '' = none
+    } casos[] = {
+        {"una libre", 1, "", "Quenya", sin_sitio + "Sindarin, Khuzdul."},
+        {"ninguna libre", 0, "", "Idioma 11", sin_sitio + "Quenya, Sindarin, Khuzdul."},
+        {"una conocida", 1, "Sindarin", "Quenya", sin_sitio + "Khuzdul."},
+        {"caben", 3, "", "Khuzdul", ""},
+        {"caben con una conocida", 2, "Quenya", "Khuzdul", ""},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.que);
         Escena e;
-        for (int k = 3; k <= 10; ++k) e.pj().idiomas[k] = "Idioma " + std::to_string(k);
+        auto& idiomas = e.pj().idiomas;
+        for (int k = 3; k <= 11 - c.libres; ++k) idiomas[k] = "Idioma " + std::to_string(k);
+        if (*c.conocido) idiomas[3] = c.conocido;
         e.d.estatus = {{"Multicultural y políglota", 44}};
         e.compra(estatus).mira([&] { e.d.poliglota = {"Quenya", "Sindarin", "Khuzdul"}; });
         e.user.click(e.d.BitBtn3).answerYes(pregunta);
+        if (!c.mensaje.empty()) e.user.answerMessage(c.mensaje);
         e.muestra(true);
-        EXPECT_EQ(e.pj().idiomas[11].str(), "Quenya");
+        EXPECT_EQ(idiomas[11].str(), c.en_la_ultima);
+        EXPECT_EQ(e.mensajes(), c.mensaje.empty() ? std::vector<std::string>{} : std::vector{c.mensaje});
         EXPECT_FALSE(e.d.Visible());
+        EXPECT_FALSE(e.d.atras_historial);
+        EXPECT_EQ(e.notas()[0], "EE: Multicultural y políglota");
     }
 }
 
@@ -917,6 +942,121 @@ TEST(TPuntos_de_historial, RiquezaYEstatusDelPrograma) {
     EXPECT_EQ(idiomas[4].str(), "Sindarin");
     EXPECT_EQ(idiomas[5].str(), "");
     EXPECT_EQ(programa.pj().notas_historial[3].str(), "EE: Multicultural y políglota");
+}
+
+// A status roll refused for a lower one takes nothing away: the status kept keeps its polyglot
+// languages (or, not being the polyglot one, still brings none), and a language chosen during the
+// refused roll is free to be learnt otherwise.
+TEST(TPuntos_de_historial, EstatusRechazadoNoCambiaLosIdiomas) {
+    using Textos = std::vector<std::string>;
+    struct Caso {
+        const char* que;
+        const char* guardado;    // roll of the status kept
+        Textos idiomas_guardado; // its polyglot languages
+        const char* rechazado;   // roll of the polyglot status refused
+        Textos idiomas_rechazado;
+        Textos poliglota; // the polyglot languages after the refusal
+        Textos idiomas;   // entries 3.. of the known languages after "&Siguiente"
+    } casos[] = {
+        {"políglota guardado",
+         "45",
+         {"Quenya", "Sindarin"},
+         "42",
+         {"Khuzdul"},
+         {"Quenya", "Sindarin", ""},
+         {"Khuzdul", "Quenya", "Sindarin", ""}},
+        {"otro guardado", "60", {}, "45", {"Khuzdul", "Quenya"}, {"", "", ""}, {"Khuzdul", ""}},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.que);
+        ui::Application app;
+        ScriptedUser user{app};
+        Programa programa{app};
+        personaje_de_prueba(programa, Hombre_comun);
+        TPuntos_de_historial& d = programa.Puntos_de_historial();
+        TSelec_estatus& es = programa.Selec_estatus();
+        TSelec_idioma_poliglota& pg = programa.Selec_idioma_poliglota();
+        TSelec_idioma_historial& ih = programa.Selec_idioma_historial();
+        auto compra_estatus = [&](const char* tirada, const Textos& elegidos) {
+            user.select(d.RadioGroup1, estatus)
+                .click(d.BitBtn4)
+                .typePattern(es.MaskEdit7, tirada)
+                .click(es.BitBtn3);
+            if (std::string(tirada) < "41" || std::string(tirada) > "50") return;
+            for (const std::string& i : elegidos)
+                user.select(pg.ListBox1, indice(pg.ListBox1, i)).click(pg.BitBtn1);
+            user.click(pg.BitBtn3).answerYes("Puede aprender mas idiomas, ¿quiere perderlos?");
+        };
+        compra_estatus(c.guardado, c.idiomas_guardado);
+        compra_estatus(c.rechazado, c.idiomas_rechazado);
+        user.answerMessage(estatus_anterior).check(d, [&] {
+            Textos v;
+            for (const auto& i : pg.idiomas_poliglota) v.push_back(i.str());
+            EXPECT_EQ(v, c.poliglota);
+            EXPECT_EQ(d.nivel_estatus, std::stoi(c.guardado));
+            EXPECT_EQ(d.Label1.Caption(), quedan(4));
+        });
+        // The first language of the refused roll, learnt as the language option.
+        user.select(d.RadioGroup1, idioma)
+            .click(d.BitBtn4)
+            .select(ih.ListBox1, indice(ih.ListBox1, c.idiomas_rechazado[0]))
+            .click(ih.BitBtn1)
+            .click(ih.BitBtn3);
+        user.click(d.BitBtn3).answerYes(pregunta);
+        d.historial_adelante = true;
+        user.run([&] { d.ShowModal(); });
+        Textos idiomas;
+        for (int k = 3; k < 3 + static_cast<int>(c.idiomas.size()); ++k)
+            idiomas.push_back(programa.pj().idiomas[k].str());
+        EXPECT_EQ(idiomas, c.idiomas);
+        EXPECT_EQ(user.boxTexts(BoxKind::Message), Textos{estatus_anterior});
+    }
+}
+
+// The polyglot band through the status dialog: its edges 41 and 50 ask the languages and, kept,
+// bring them when the step is left forwards; 40 and 51 ask none, and 51 bought over a polyglot
+// status drops its languages.
+TEST(TPuntos_de_historial, BandaDelPoliglota) {
+    struct Caso {
+        std::vector<const char*> tiradas;
+        std::string linea;
+        std::string idioma_3; // entry 3 of the known languages afterwards
+    } casos[] = {
+        {{"40"}, "EE: Familia de mercaderes o artesanos", ""},
+        {{"41"}, "EE: Multicultural y políglota", "Quenya"},
+        {{"50"}, "EE: Multicultural y políglota", "Quenya"},
+        {{"51"}, "EE: Profundo conocimiento de una especie animal", ""},
+        {{"45", "51"}, "EE: Profundo conocimiento de una especie animal", ""},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.tiradas.back());
+        ui::Application app;
+        ScriptedUser user{app};
+        Programa programa{app};
+        personaje_de_prueba(programa, Hombre_comun);
+        TPuntos_de_historial& d = programa.Puntos_de_historial();
+        TSelec_estatus& es = programa.Selec_estatus();
+        TSelec_idioma_poliglota& pg = programa.Selec_idioma_poliglota();
+        for (const char* t : c.tiradas) {
+            user.select(d.RadioGroup1, estatus)
+                .click(d.BitBtn4)
+                .typePattern(es.MaskEdit7, t)
+                .click(es.BitBtn3);
+            const int tirada = std::stoi(t);
+            if (tirada >= 41 && tirada <= 50)
+                user.select(pg.ListBox1, indice(pg.ListBox1, "Quenya"))
+                    .click(pg.BitBtn1)
+                    .click(pg.BitBtn3)
+                    .answerYes("Puede aprender mas idiomas, ¿quiere perderlos?");
+        }
+        user.check(d, [&] { EXPECT_EQ(d.ListBox1.Items().texts(), std::vector<std::string>{c.linea}); });
+        user.click(d.BitBtn3).answerYes(pregunta);
+        d.historial_adelante = true;
+        user.run([&] { d.ShowModal(); });
+        EXPECT_EQ(programa.pj().idiomas[3].str(), c.idioma_3);
+        EXPECT_EQ(programa.pj().idiomas[4].str(), "");
+        EXPECT_TRUE(user.boxTexts(BoxKind::Message).empty());
+    }
 }
 
 // With no secondary skill on the sheet, the picker says so and closes; the option costs nothing.

@@ -186,7 +186,9 @@ TEST(Tselec_habilidad_secundaria_hoja, CadaModoListaSusHabilidadesYDevuelveSuPos
     EXPECT_TRUE(e.mensajes().empty());
 }
 
-TEST(Tselec_habilidad_secundaria_hoja, DosNodosConLaMismaLineaDanElPrimero) {
+// Two nodes may show the same line: the one chosen is the line's own node, found by its place in
+// the list, and it is the one the background dialog gives its bonus to.
+TEST(Tselec_habilidad_secundaria_hoja, DeDosLineasIgualesCadaUnaDaSuNodo) {
     Escena e;
     e.anade(hab_trepar);
     e.anade(hab_musica, 2);
@@ -195,9 +197,28 @@ TEST(Tselec_habilidad_secundaria_hoja, DosNodosConLaMismaLineaDanElPrimero) {
     ASSERT_EQ(e.linea(1), e.linea(3));
     Tselec_habilidad_secundaria_hoja& d = e.programa.selec_habilidad_secundaria_hoja();
     d.modo_habilidad_hoja = 2;
-    e.user.select(d.ListBox1, 2).click(d.BitBtn3);
-    e.user.run([&] { d.ShowModal(); });
-    EXPECT_EQ(d.habilidad_hoja, 1);
+    struct Caso {
+        int linea;
+        int posicion;
+    } casos[] = {{2, 3}, {0, 1}, {1, 2}};
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.linea);
+        e.user.select(d.ListBox1, c.linea).click(d.BitBtn3);
+        e.user.run([&] { d.ShowModal(); });
+        EXPECT_EQ(d.habilidad_hoja, c.posicion);
+    }
+
+    TPuntos_de_historial& h = e.programa.Puntos_de_historial();
+    h.historial_adelante = true;
+    e.user.select(h.RadioGroup1, 0)
+        .click(h.BitBtn4)
+        .select(d.ListBox1, 2)
+        .click(d.BitBtn3)
+        .check(h, [&] { EXPECT_EQ(h.ListBox1.Items().texts(), Textos{"+15 a Música"}); })
+        .click(h.BitBtn2);
+    e.user.run([&] { h.ShowModal(); });
+    EXPECT_EQ(e.lista()[1].bonif_especial1, 0);
+    EXPECT_EQ(e.lista()[3].bonif_especial1, 15);
 }
 
 TEST(Tselec_habilidad_secundaria_hoja, SinSeleccionAvisaYCancelarDaMenosUno) {
@@ -583,6 +604,32 @@ TEST(TSelec_rango_5, CincoRangosConElNombreDeLaHabilidad) {
     }
 }
 
+// A skill that holds more than five ranks keeps them; one with fewer is raised to five.
+TEST(TSelec_rango_5, NuncaQuitaRangos) {
+    struct Caso {
+        int rangos;
+        int rangos_nuevos;
+        int quedan;
+        int quedan_nuevos;
+    } casos[] = {
+        {0, 0, 5, 5}, {2, 2, 5, 5}, {4, 5, 5, 5}, {5, 5, 5, 5}, {6, 6, 6, 6}, {7, 7, 7, 7}, {3, 7, 5, 7},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(std::to_string(c.rangos) + "/" + std::to_string(c.rangos_nuevos));
+        Escena_rango e;
+        THabilidad& musica = e.lista()[1];
+        musica.rangos = static_cast<std::uint8_t>(c.rangos);
+        musica.rangos_nuevos = static_cast<std::uint8_t>(c.rangos_nuevos);
+        TSelec_rango_5& d = e.d;
+        e.user.select(d.ListBox1, Escena_rango::indice("Música")).click(d.BitBtn3);
+        e.user.run([&] { d.ShowModal(); });
+        EXPECT_EQ(d.habilidad_rango_5, hab_musica);
+        EXPECT_EQ(e.nombres(), (Textos{"Trepar", "Música", "Desarrollo corporal"}));
+        EXPECT_EQ(e.lista()[1].rangos, c.quedan);
+        EXPECT_EQ(e.lista()[1].rangos_nuevos, c.quedan_nuevos);
+    }
+}
+
 // The specialised kinds ask the specialisation; the skill is named by the kind's prefix and the
 // specialisation (which comes with its blank), found on the sheet or put in before the last node.
 TEST(TSelec_rango_5, LasEspecialidadesNombranLaHabilidad) {
@@ -594,7 +641,8 @@ TEST(TSelec_rango_5, LasEspecialidadesNombranLaHabilidad) {
     } casos[] = {
         {104, 0, "Artesano: Joyero", false},
         {104, 1, "Artesano: Sastre", true},
-        {106, 0, "Desarmar con arma de filo", false},
+        {106, 0, "Desarmar sin armas un arma de filo", false},
+        {106, 1, "Desarmar sin armas un arma contundente", true},
         {99, 0, "Entrenar Caballo", false},
         {75, 2, "Inmovilizar Enano", false},
         {115, 1, "Tácticas De campo de batalla", false},
