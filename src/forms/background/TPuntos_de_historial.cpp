@@ -60,39 +60,28 @@ TPuntos_de_historial::TPuntos_de_historial(Programa& programa)
     : ui::Form(programa.app()), programa_(programa) {
     setName("TPuntos_de_historial");
     setCaption("HISTORIAL");
-
-    RadioGroup1.setName("RadioGroup1");
     RadioGroup1.setCaption("Selecciona una opción:");
     for (const char* o : opciones_historial) RadioGroup1.Items().Add(o);
     RadioGroup1.setItemIndex(0);
     RadioGroup1.place(0, 0, 2, 1);
 
     // Both buttons are defaults; Enter buys while no other button has the focus.
-    BitBtn4.setName("BitBtn4");
     BitBtn4.setCaption("S&eleccionar");
     BitBtn4.setGlyph("ok");
     BitBtn4.setDefault(true);
     BitBtn4.place(2, 0);
     BitBtn4.OnClick = ui::handler(this, &TPuntos_de_historial::BitBtn4Click);
-
-    Label1.setName("Label1");
     Label1.setCaption("Quedan 5 puntos de historial");
     Label1.setBold(true);
     Label1.place(0, 1, 1, 2);
-
-    GroupBox1.setName("GroupBox1");
     GroupBox1.setCaption("Opciones seleccionadas: ");
     GroupBox1.place(1, 1, 1, 2);
-    ListBox1.setName("ListBox1");
     ListBox1.setWidthChars(60);
     ListBox1.place(0, 0);
-
-    BitBtn2.setName("BitBtn2");
     BitBtn2.setCaption("&Atras");
     BitBtn2.setGlyph("back");
     BitBtn2.place(2, 1);
     BitBtn2.OnClick = ui::handler(this, &TPuntos_de_historial::BitBtn2Click);
-    BitBtn3.setName("BitBtn3");
     BitBtn3.setCaption("&Siguiente");
     BitBtn3.setGlyph("next");
     BitBtn3.setDefault(true);

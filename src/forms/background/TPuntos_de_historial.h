@@ -23,13 +23,13 @@ class TPuntos_de_historial : public ui::Form {
 public:
     explicit TPuntos_de_historial(Programa& programa);
 
-    ui::RadioGroup RadioGroup1{*this};
-    ui::BitBtn BitBtn4{*this};
-    ui::Label Label1{*this};
-    ui::GroupBox GroupBox1{*this};
-    ui::ListBox ListBox1{GroupBox1};
-    ui::BitBtn BitBtn2{*this};
-    ui::BitBtn BitBtn3{*this};
+    ui::RadioGroup RadioGroup1{*this, "RadioGroup1"};
+    ui::BitBtn BitBtn4{*this, "BitBtn4"};
+    ui::Label Label1{*this, "Label1"};
+    ui::GroupBox GroupBox1{*this, "GroupBox1"};
+    ui::ListBox ListBox1{GroupBox1, "ListBox1"};
+    ui::BitBtn BitBtn2{*this, "BitBtn2"};
+    ui::BitBtn BitBtn3{*this, "BitBtn3"};
 
     // Hand-over variables. In: entered forwards (end of stage 0) or backwards (from stage 1).
     bool historial_adelante = false;

@@ -17,19 +17,14 @@ const std::vector<std::string> mentales = {"Memoria", "Razón", "Presencia", "In
 TSelec_crc_25::TSelec_crc_25(Programa& programa) : ui::Form(programa.app()) {
     setName("TSelec_crc_25");
     setCaption("SELECCIONA UNA CARACTERÍSTICA");
-
-    RadioGroup1.setName("RadioGroup1");
     RadioGroup1.setCaption("Selecciona una característica: ");
     RadioGroup1.Items().setTexts(fisicas);
     RadioGroup1.setItemIndex(0);
     RadioGroup1.place(0, 0, 1, 2);
-
-    BitBtn2.setName("BitBtn2");
     BitBtn2.setCaption("&Cancelar");
     BitBtn2.setGlyph("cancel");
     BitBtn2.place(1, 0);
     BitBtn2.OnClick = ui::handler(this, &TSelec_crc_25::BitBtn2Click);
-    BitBtn3.setName("BitBtn3");
     BitBtn3.setCaption("&Aceptar");
     BitBtn3.setGlyph("ok");
     BitBtn3.setDefault(true);

@@ -12,9 +12,9 @@ class TSelec_crc_25 : public ui::Form {
 public:
     explicit TSelec_crc_25(Programa& programa);
 
-    ui::RadioGroup RadioGroup1{*this};
-    ui::BitBtn BitBtn2{*this};
-    ui::BitBtn BitBtn3{*this};
+    ui::RadioGroup RadioGroup1{*this, "RadioGroup1"};
+    ui::BitBtn BitBtn2{*this, "BitBtn2"};
+    ui::BitBtn BitBtn3{*this, "BitBtn3"};
 
     // Hand-over variables. In: true offers the physical characteristics, false the mental ones.
     // Out: true after "&Cancelar", false after "&Aceptar".

@@ -58,8 +58,6 @@ void nombra(ui::Component& c, const char* tipo, int n) {
 TSelec_crc_aumentar::TSelec_crc_aumentar(Programa& programa) : ui::Form(programa.app()), programa_(programa) {
     setName("TSelec_crc_aumentar");
     setCaption("SELECCIONA CARACTERÍSTICA A AUMENTAR");
-
-    GroupBox2.setName("GroupBox2");
     GroupBox2.setCaption("Selecciona: ");
     GroupBox2.place(0, 0, 1, 2);
 
@@ -137,13 +135,10 @@ TSelec_crc_aumentar::TSelec_crc_aumentar(Programa& programa) : ui::Form(programa
         filas_[i] = {cajas[k],    abrev[k], temporal[k],   potencial[k], puntos[k],
                      normales[k], razas[k], especiales[k], totales[k]};
     }
-
-    BitBtn1.setName("BitBtn1");
     BitBtn1.setCaption("&Cancelar");
     BitBtn1.setGlyph("cancel");
     BitBtn1.place(1, 0);
     BitBtn1.OnClick = ui::handler(this, &TSelec_crc_aumentar::BitBtn1Click);
-    BitBtn2.setName("BitBtn2");
     BitBtn2.setCaption("&Aceptar");
     BitBtn2.setGlyph("ok");
     BitBtn2.setDefault(true);

@@ -19,35 +19,26 @@ TSelec_idioma_historial::TSelec_idioma_historial(Programa& programa)
     : ui::Form(programa.app()), programa_(programa) {
     setName("TSelec_idioma_historial");
     setCaption("SELECCIONA IDIOMA");
-
-    GroupBox1.setName("GroupBox1");
     GroupBox1.setCaption("Selecciona idioma: ");
     GroupBox1.place(0, 0);
-    ListBox1.setName("ListBox1");
     ListBox1.Items().setTexts(
         std::vector<std::string>(idiomas_seleccion().begin(), idiomas_seleccion().end()));
     ListBox1.place(0, 0);
     ListBox1.OnDblClick = ui::handler(this, &TSelec_idioma_historial::BitBtn1Click);
-    BitBtn1.setName("BitBtn1");
     BitBtn1.setCaption("Se&leccionar");
     BitBtn1.setDefault(true);
     BitBtn1.place(1, 0);
     BitBtn1.OnClick = ui::handler(this, &TSelec_idioma_historial::BitBtn1Click);
 
     // Shown only: the known languages cannot be picked.
-    GroupBox2.setName("GroupBox2");
     GroupBox2.setCaption("Idiomas conocidos: ");
     GroupBox2.setEnabled(false);
     GroupBox2.place(0, 1);
-    ListBox2.setName("ListBox2");
     ListBox2.place(0, 0);
-
-    BitBtn2.setName("BitBtn2");
     BitBtn2.setCaption("&Cancelar");
     BitBtn2.setGlyph("cancel");
     BitBtn2.place(1, 0);
     BitBtn2.OnClick = ui::handler(this, &TSelec_idioma_historial::BitBtn2Click);
-    BitBtn3.setName("BitBtn3");
     BitBtn3.setCaption("&Aceptar");
     BitBtn3.setGlyph("ok");
     BitBtn3.setDefault(true);

@@ -16,13 +16,13 @@ class TSelec_idioma_historial : public ui::Form {
 public:
     explicit TSelec_idioma_historial(Programa& programa);
 
-    ui::GroupBox GroupBox1{*this};
-    ui::ListBox ListBox1{GroupBox1};
-    ui::BitBtn BitBtn1{GroupBox1};
-    ui::GroupBox GroupBox2{*this};
-    ui::ListBox ListBox2{GroupBox2};
-    ui::BitBtn BitBtn2{*this};
-    ui::BitBtn BitBtn3{*this};
+    ui::GroupBox GroupBox1{*this, "GroupBox1"};
+    ui::ListBox ListBox1{GroupBox1, "ListBox1"};
+    ui::BitBtn BitBtn1{GroupBox1, "BitBtn1"};
+    ui::GroupBox GroupBox2{*this, "GroupBox2"};
+    ui::ListBox ListBox2{GroupBox2, "ListBox2"};
+    ui::BitBtn BitBtn2{*this, "BitBtn2"};
+    ui::BitBtn BitBtn3{*this, "BitBtn3"};
 
     // Hand-over variable (out): true after "&Cancelar", false after "&Aceptar".
     bool cancelado_idioma_historial = false;

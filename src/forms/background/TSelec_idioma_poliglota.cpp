@@ -20,39 +20,27 @@ TSelec_idioma_poliglota::TSelec_idioma_poliglota(Programa& programa)
     : ui::Form(programa.app()), programa_(programa) {
     setName("TSelec_idioma_poliglota");
     setCaption("SELECCIONA IDIOMAS CONOCIDOS");
-
-    GroupBox1.setName("GroupBox1");
     GroupBox1.setCaption("Selecciona idioma: ");
     GroupBox1.place(0, 0);
-    ListBox1.setName("ListBox1");
     ListBox1.Items().setTexts(
         std::vector<std::string>(idiomas_seleccion().begin(), idiomas_seleccion().end()));
     ListBox1.place(0, 0);
     ListBox1.OnDblClick = ui::handler(this, &TSelec_idioma_poliglota::BitBtn1Click);
     // Enter picks the language selected; "&Aceptar" comes after it in the control order.
-    BitBtn1.setName("BitBtn1");
     BitBtn1.setCaption("&Seleccionar");
     BitBtn1.setDefault(true);
     BitBtn1.place(1, 0);
     BitBtn1.OnClick = ui::handler(this, &TSelec_idioma_poliglota::BitBtn1Click);
-
-    GroupBox2.setName("GroupBox2");
     GroupBox2.setCaption("Idiomas conocidos: ");
     GroupBox2.place(0, 1);
-    ListBox2.setName("ListBox2");
     ListBox2.place(0, 0);
-
-    Label1.setName("Label1");
     Label1.setCaption("Faltan por seleccionar 1 idioma/s");
     Label1.setBold(true);
     Label1.place(1, 0, 1, 2);
-
-    BitBtn2.setName("BitBtn2");
     BitBtn2.setCaption("&Cancelar");
     BitBtn2.setGlyph("cancel");
     BitBtn2.place(2, 0);
     BitBtn2.OnClick = ui::handler(this, &TSelec_idioma_poliglota::BitBtn2Click);
-    BitBtn3.setName("BitBtn3");
     BitBtn3.setCaption("&Aceptar");
     BitBtn3.setGlyph("ok");
     BitBtn3.setDefault(true);

@@ -17,14 +17,14 @@ class TSelec_idioma_poliglota : public ui::Form {
 public:
     explicit TSelec_idioma_poliglota(Programa& programa);
 
-    ui::GroupBox GroupBox1{*this};
-    ui::ListBox ListBox1{GroupBox1};
-    ui::BitBtn BitBtn1{GroupBox1};
-    ui::GroupBox GroupBox2{*this};
-    ui::ListBox ListBox2{GroupBox2};
-    ui::Label Label1{*this};
-    ui::BitBtn BitBtn2{*this};
-    ui::BitBtn BitBtn3{*this};
+    ui::GroupBox GroupBox1{*this, "GroupBox1"};
+    ui::ListBox ListBox1{GroupBox1, "ListBox1"};
+    ui::BitBtn BitBtn1{GroupBox1, "BitBtn1"};
+    ui::GroupBox GroupBox2{*this, "GroupBox2"};
+    ui::ListBox ListBox2{GroupBox2, "ListBox2"};
+    ui::Label Label1{*this, "Label1"};
+    ui::BitBtn BitBtn2{*this, "BitBtn2"};
+    ui::BitBtn BitBtn3{*this, "BitBtn3"};
 
     // Hand-over variables. Out: the languages chosen, in the order chosen ('' = none), kept for
     // the whole background step; and whether the dialog was left with "&Cancelar". Own: the

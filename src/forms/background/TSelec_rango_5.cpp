@@ -41,37 +41,25 @@ const char* prefijo_especialidad(int clase) {
 TSelec_rango_5::TSelec_rango_5(Programa& programa) : ui::Form(programa.app()), programa_(programa) {
     setName("TSelec_rango_5");
     setCaption("SELECCIONA HABILIDAD SECUNDARIA");
-
-    GroupBox1.setName("GroupBox1");
     GroupBox1.setCaption("Selecciona habilidad: ");
     GroupBox1.place(0, 0, 1, 2);
-    ListBox1.setName("ListBox1");
     ListBox1.setSorted(true);
     ListBox1.setWidthChars(30);
     ListBox1.place(0, 0);
     ListBox1.OnClick = ui::handler(this, &TSelec_rango_5::ListBox1Click);
-    BitBtn1.setName("BitBtn1");
     BitBtn1.setCaption("A&leatoria");
     BitBtn1.place(1, 0);
     BitBtn1.OnClick = ui::handler(this, &TSelec_rango_5::BitBtn1Click);
-
-    Label1.setName("Label1");
     Label1.setCaption("Habilidad seleccionada:");
     Label1.place(1, 0);
-    Label2.setName("Label2");
     Label2.place(1, 1);
-    Label3.setName("Label3");
     Label3.setCaption("Coste:");
     Label3.place(2, 0);
-    Label4.setName("Label4");
     Label4.place(2, 1);
-
-    BitBtn2.setName("BitBtn2");
     BitBtn2.setCaption("&Cancelar");
     BitBtn2.setGlyph("cancel");
     BitBtn2.place(3, 0);
     BitBtn2.OnClick = ui::handler(this, &TSelec_rango_5::BitBtn2Click);
-    BitBtn3.setName("BitBtn3");
     BitBtn3.setCaption("&Aceptar");
     BitBtn3.setGlyph("ok");
     BitBtn3.setDefault(true);

@@ -17,15 +17,15 @@ class TSelec_rango_5 : public ui::Form {
 public:
     explicit TSelec_rango_5(Programa& programa);
 
-    ui::GroupBox GroupBox1{*this};
-    ui::ListBox ListBox1{GroupBox1};
-    ui::BitBtn BitBtn1{GroupBox1};
-    ui::Label Label1{*this};
-    ui::Label Label2{*this};
-    ui::Label Label3{*this};
-    ui::Label Label4{*this};
-    ui::BitBtn BitBtn2{*this};
-    ui::BitBtn BitBtn3{*this};
+    ui::GroupBox GroupBox1{*this, "GroupBox1"};
+    ui::ListBox ListBox1{GroupBox1, "ListBox1"};
+    ui::BitBtn BitBtn1{GroupBox1, "BitBtn1"};
+    ui::Label Label1{*this, "Label1"};
+    ui::Label Label2{*this, "Label2"};
+    ui::Label Label3{*this, "Label3"};
+    ui::Label Label4{*this, "Label4"};
+    ui::BitBtn BitBtn2{*this, "BitBtn2"};
+    ui::BitBtn BitBtn3{*this, "BitBtn3"};
 
     // Hand-over variables (out): the kind 52..237 of the skill that got its five ranks, 0 for none;
     // and the name of that skill's node.

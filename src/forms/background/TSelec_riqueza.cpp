@@ -59,7 +59,6 @@ std::string texto_riqueza(int tirada) {
 
 TSelec_riqueza::TSelec_riqueza(Programa& programa)
     : Forma_tirada_habilidad(programa, "TSelec_riqueza", "TIRADA DE RIQUEZA ESPECIAL", 1) {
-    Label2.setName("Label2");
     Label2.setCaption("+25");
     Label2.place(0, 2);
     BitBtn1.place(0, 3);

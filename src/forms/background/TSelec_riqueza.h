@@ -20,7 +20,7 @@ public:
     explicit TSelec_riqueza(Programa& programa);
 
     // Next to the roll: "+" and the bonus, shown only when there is one.
-    ui::Label Label2{GroupBox1};
+    ui::Label Label2{GroupBox1, "Label2"};
 
     // Hand-over variables. In: the bonus added to the roll (0, 25 for the second wealth option, 20
     // for a rich family). Out: the wealth text; '' = nothing accepted.

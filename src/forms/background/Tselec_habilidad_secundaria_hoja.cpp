@@ -39,19 +39,14 @@ Tselec_habilidad_secundaria_hoja::Tselec_habilidad_secundaria_hoja(Programa& pro
         c.label.place(0, columna, 1, c.columnas);
         columna += c.columnas;
     }
-
-    ListBox1.setName("ListBox1");
     ListBox1.setFont({"Courier New", 11, false, ui::Color::Black, true});
     ListBox1.setItemHeight(14);
     ListBox1.setWidthChars(86);
     ListBox1.place(1, 0, 1, columna);
-
-    BitBtn2.setName("BitBtn2");
     BitBtn2.setCaption("&Cancelar");
     BitBtn2.setGlyph("cancel");
     BitBtn2.place(2, columna - 2);
     BitBtn2.OnClick = ui::handler(this, &Tselec_habilidad_secundaria_hoja::BitBtn2Click);
-    BitBtn3.setName("BitBtn3");
     BitBtn3.setCaption("&Aceptar");
     BitBtn3.setGlyph("ok");
     BitBtn3.setDefault(true);

@@ -25,19 +25,19 @@ public:
     }
 
     // Column headings over the list.
-    ui::Label Label1{*this};
-    ui::Label Label2{*this};
-    ui::Label Label3{*this};
-    ui::Label Label4{*this};
-    ui::Label Label5{*this};
-    ui::Label Label6{*this};
-    ui::Label Label7{*this};
-    ui::Label Label8{*this};
-    ui::Label Label9{*this};
-    ui::Label Label10{*this};
-    ui::ListBox ListBox1{*this};
-    ui::BitBtn BitBtn2{*this};
-    ui::BitBtn BitBtn3{*this};
+    ui::Label Label1{*this, "Label1"};
+    ui::Label Label2{*this, "Label2"};
+    ui::Label Label3{*this, "Label3"};
+    ui::Label Label4{*this, "Label4"};
+    ui::Label Label5{*this, "Label5"};
+    ui::Label Label6{*this, "Label6"};
+    ui::Label Label7{*this, "Label7"};
+    ui::Label Label8{*this, "Label8"};
+    ui::Label Label9{*this, "Label9"};
+    ui::Label Label10{*this, "Label10"};
+    ui::ListBox ListBox1{*this, "ListBox1"};
+    ui::BitBtn BitBtn2{*this, "BitBtn2"};
+    ui::BitBtn BitBtn3{*this, "BitBtn3"};
 
     // Hand-over variables. In: 1 lists the principal skills, 2 the secondary ones. Out: the
     // 0-based position of the chosen node in the skill list, -1 when cancelled or when there was

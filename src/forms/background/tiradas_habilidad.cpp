@@ -9,37 +9,27 @@ Forma_tirada_habilidad::Forma_tirada_habilidad(Programa& programa, const char* n
     : ui::Form(programa.app()), programa_(programa) {
     setName(nombre);
     setCaption(titulo);
-
-    GroupBox1.setName("GroupBox1");
     GroupBox1.place(0, 0, 1, 2);
-    Label1.setName("Label1");
     Label1.setCaption("Tirada: ");
     Label1.place(0, 0);
-    MaskEdit7.setName("MaskEdit7");
     MaskEdit7.setEditMask("99;0;_");
     MaskEdit7.setMaxLength(2);
     MaskEdit7.setWidthChars(2);
     MaskEdit7.place(0, 1);
-    BitBtn1.setName("BitBtn1");
     BitBtn1.setCaption("A&leatoria");
     BitBtn1.place(0, 2);
 
     // Display only: the page of the roll, in the width its lines were written for.
-    GroupBox2.setName("GroupBox2");
     GroupBox2.setEnabled(false);
     GroupBox2.place(1, 0, 1, 2);
-    ListBox1.setName("ListBox1");
     ListBox1.setFont({"Courier New", 11, false, ui::Color::Black, true});
     ListBox1.setItemHeight(14);
     ListBox1.setWidthChars(75);
     ListBox1.setHeight(14 * lineas + 6);
     ListBox1.place(0, 0);
-
-    BitBtn2.setName("BitBtn2");
     BitBtn2.setCaption("&Cancelar");
     BitBtn2.setGlyph("cancel");
     BitBtn2.place(2, 0);
-    BitBtn3.setName("BitBtn3");
     BitBtn3.setCaption("&Aceptar");
     BitBtn3.setGlyph("ok");
     BitBtn3.setDefault(true);

@@ -19,14 +19,14 @@ inline constexpr const char* ya_posee_habilidad = "Ya posee esa habilidad especi
 // "&Cancelar" / "&Aceptar" (default). Each dialog binds its own handlers.
 class Forma_tirada_habilidad : public ui::Form {
 public:
-    ui::GroupBox GroupBox1{*this};
-    ui::Label Label1{GroupBox1};
-    ui::MaskEdit MaskEdit7{GroupBox1};
-    ui::BitBtn BitBtn1{GroupBox1};
-    ui::GroupBox GroupBox2{*this};
-    ui::ListBox ListBox1{GroupBox2};
-    ui::BitBtn BitBtn2{*this};
-    ui::BitBtn BitBtn3{*this};
+    ui::GroupBox GroupBox1{*this, "GroupBox1"};
+    ui::Label Label1{GroupBox1, "Label1"};
+    ui::MaskEdit MaskEdit7{GroupBox1, "MaskEdit7"};
+    ui::BitBtn BitBtn1{GroupBox1, "BitBtn1"};
+    ui::GroupBox GroupBox2{*this, "GroupBox2"};
+    ui::ListBox ListBox1{GroupBox2, "ListBox1"};
+    ui::BitBtn BitBtn2{*this, "BitBtn2"};
+    ui::BitBtn BitBtn3{*this, "BitBtn3"};
 
 protected:
     // `lineas`: the most lines a page of the section holds (the list's height).

@@ -151,8 +151,6 @@ std::string prefijo_hechizo(int hueco) {
 TSelec_lista::TSelec_lista(Programa& programa) : ui::Form(programa.app()), programa_(programa) {
     setName("TSelec_lista");
     setCaption("SELECCIONA LISTA DE HECHIZOS");
-
-    GroupBox1.setName("GroupBox1");
     GroupBox1.setCaption("Selecciona tipo de lista: ");
     GroupBox1.place(0, 0, 2, 1);
     ui::CheckBox* cajas[9] = {nullptr,    &CheckBox1, &CheckBox2, &CheckBox3, &CheckBox4,
@@ -166,33 +164,23 @@ TSelec_lista::TSelec_lista(Programa& programa) : ui::Form(programa.app()), progr
     }
     CheckBox7.setCaption("Listas de profesión");
     CheckBox8.setCaption("Listas arcanas");
-
-    GroupBox2.setName("GroupBox2");
     GroupBox2.setCaption("Hechizos de la lista seleccionada: ");
     GroupBox2.place(0, 1, 2, 1);
-    ListBox1.setName("ListBox1");
     ListBox1.setWidthChars(60);
     ListBox1.setFixedPitch(true);
     ListBox1.place(0, 0);
-
-    GroupBox3.setName("GroupBox3");
     GroupBox3.setCaption("Listas y nivel conocido: ");
     GroupBox3.place(2, 0, 1, 2);
-    ListBox2.setName("ListBox2");
     ListBox2.setWidthChars(46);
     ListBox2.place(0, 0);
     ListBox2.OnClick = ui::handler(this, &TSelec_lista::ListBox2Click);
-    Label1.setName("Label1");
     Label1.setCaption(texto_nivel_conocido);
     Label1.place(1, 0);
-
-    BitBtn1.setName("BitBtn1");
     BitBtn1.setCaption("A&ceptar");
     BitBtn1.setGlyph("ok");
     BitBtn1.setDefault(true);
     BitBtn1.place(3, 1);
     BitBtn1.OnClick = ui::handler(this, &TSelec_lista::BitBtn1Click);
-    BitBtn2.setName("BitBtn2");
     BitBtn2.setCaption("&Cancelar");
     BitBtn2.setGlyph("cancel");
     BitBtn2.setCancel(true);

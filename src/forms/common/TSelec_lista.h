@@ -33,22 +33,22 @@ class TSelec_lista : public ui::Form {
 public:
     explicit TSelec_lista(Programa& programa);
 
-    ui::GroupBox GroupBox1{*this};
-    ui::CheckBox CheckBox1{GroupBox1};
-    ui::CheckBox CheckBox2{GroupBox1};
-    ui::CheckBox CheckBox3{GroupBox1};
-    ui::CheckBox CheckBox4{GroupBox1};
-    ui::CheckBox CheckBox5{GroupBox1};
-    ui::CheckBox CheckBox6{GroupBox1};
-    ui::CheckBox CheckBox7{GroupBox1};
-    ui::CheckBox CheckBox8{GroupBox1};
-    ui::GroupBox GroupBox2{*this};
-    ui::ListBox ListBox1{GroupBox2};
-    ui::GroupBox GroupBox3{*this};
-    ui::ListBox ListBox2{GroupBox3};
-    ui::Label Label1{GroupBox3};
-    ui::BitBtn BitBtn1{*this};
-    ui::BitBtn BitBtn2{*this};
+    ui::GroupBox GroupBox1{*this, "GroupBox1"};
+    ui::CheckBox CheckBox1{GroupBox1, "CheckBox1"};
+    ui::CheckBox CheckBox2{GroupBox1, "CheckBox2"};
+    ui::CheckBox CheckBox3{GroupBox1, "CheckBox3"};
+    ui::CheckBox CheckBox4{GroupBox1, "CheckBox4"};
+    ui::CheckBox CheckBox5{GroupBox1, "CheckBox5"};
+    ui::CheckBox CheckBox6{GroupBox1, "CheckBox6"};
+    ui::CheckBox CheckBox7{GroupBox1, "CheckBox7"};
+    ui::CheckBox CheckBox8{GroupBox1, "CheckBox8"};
+    ui::GroupBox GroupBox2{*this, "GroupBox2"};
+    ui::ListBox ListBox1{GroupBox2, "ListBox1"};
+    ui::GroupBox GroupBox3{*this, "GroupBox3"};
+    ui::ListBox ListBox2{GroupBox3, "ListBox2"};
+    ui::Label Label1{GroupBox3, "Label1"};
+    ui::BitBtn BitBtn1{*this, "BitBtn1"};
+    ui::BitBtn BitBtn2{*this, "BitBtn2"};
 
     // Hand-over: set by the opener (false list mode, true list-and-spell mode); read back after
     // ShowModal. lista_elegida is -1 and hechizo_elegido empty when nothing was chosen.

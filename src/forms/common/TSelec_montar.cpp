@@ -132,27 +132,18 @@ const Especialidad* especialidad_de(int clase) {
 TSelec_montar::TSelec_montar(Programa& programa) : ui::Form(programa.app()), programa_(programa) {
     setName("TSelec_montar");
     setCaption("SELECCIONA TIPO DE ANIMAL");
-
-    GroupBox1.setName("GroupBox1");
     GroupBox1.setCaption("Selecciona: ");
     GroupBox1.place(0, 0, 1, 2);
-    ListBox1.setName("ListBox1");
     ListBox1.setWidthChars(24);
     ListBox1.place(0, 0);
     ListBox1.OnClick = ui::handler(this, &TSelec_montar::ListBox1Click);
-
-    Label1.setName("Label1");
     Label1.setCaption("Animal seleccionado: ");
     Label1.place(1, 0);
-    Label2.setName("Label2");
     Label2.place(1, 1);
-
-    BitBtn2.setName("BitBtn2");
     BitBtn2.setCaption("&Cancelar");
     BitBtn2.setGlyph("cancel");
     BitBtn2.place(2, 0);
     BitBtn2.OnClick = ui::handler(this, &TSelec_montar::BitBtn2Click);
-    BitBtn3.setName("BitBtn3");
     BitBtn3.setCaption("&Aceptar");
     BitBtn3.setGlyph("ok");
     BitBtn3.setDefault(true);

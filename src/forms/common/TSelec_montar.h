@@ -33,12 +33,12 @@ class TSelec_montar : public ui::Form {
 public:
     explicit TSelec_montar(Programa& programa);
 
-    ui::GroupBox GroupBox1{*this};
-    ui::ListBox ListBox1{GroupBox1};
-    ui::Label Label1{*this};
-    ui::Label Label2{*this};
-    ui::BitBtn BitBtn2{*this};
-    ui::BitBtn BitBtn3{*this};
+    ui::GroupBox GroupBox1{*this, "GroupBox1"};
+    ui::ListBox ListBox1{GroupBox1, "ListBox1"};
+    ui::Label Label1{*this, "Label1"};
+    ui::Label Label2{*this, "Label2"};
+    ui::BitBtn BitBtn2{*this, "BitBtn2"};
+    ui::BitBtn BitBtn3{*this, "BitBtn3"};
 
     // Hand-over variables: in, the skill kind whose specialisation is asked; out, a blank and the
     // chosen specialisation, '' when cancelled.

@@ -9,22 +9,15 @@ Forma_tirada_d100::Forma_tirada_d100(Programa& programa, const char* nombre, con
     : ui::Form(programa.app()), programa_(programa) {
     setName(nombre);
     setCaption(titulo);
-
-    GroupBox1.setName("GroupBox1");
     GroupBox1.place(0, 0);
-    Label1.setName("Label1");
     Label1.setCaption("Tirada: ");
     Label1.place(0, 0);
-    MaskEdit7.setName("MaskEdit7");
     MaskEdit7.setEditMask("99;0;_");
     MaskEdit7.setMaxLength(2);
     MaskEdit7.setWidthChars(2);
     MaskEdit7.place(0, 1);
-    BitBtn1.setName("BitBtn1");
     BitBtn1.setCaption("A&leatoria");
     BitBtn1.place(0, 2);
-
-    BitBtn3.setName("BitBtn3");
     BitBtn3.setCaption("&Aceptar");
     BitBtn3.setGlyph("ok");
     BitBtn3.setDefault(true);

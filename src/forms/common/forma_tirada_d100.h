@@ -11,11 +11,11 @@ class Programa;
 
 class Forma_tirada_d100 : public ui::Form {
 public:
-    ui::GroupBox GroupBox1{*this};
-    ui::Label Label1{GroupBox1};
-    ui::MaskEdit MaskEdit7{GroupBox1};
-    ui::BitBtn BitBtn1{GroupBox1};
-    ui::BitBtn BitBtn3{*this};
+    ui::GroupBox GroupBox1{*this, "GroupBox1"};
+    ui::Label Label1{GroupBox1, "Label1"};
+    ui::MaskEdit MaskEdit7{GroupBox1, "MaskEdit7"};
+    ui::BitBtn BitBtn1{GroupBox1, "BitBtn1"};
+    ui::BitBtn BitBtn3{*this, "BitBtn3"};
 
 protected:
     Forma_tirada_d100(Programa& programa, const char* nombre, const char* titulo);

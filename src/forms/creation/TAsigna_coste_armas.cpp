@@ -80,8 +80,6 @@ std::uint8_t coste_de(const std::string& texto) {
 TAsigna_coste_armas::TAsigna_coste_armas(Programa& programa) : ui::Form(programa.app()), programa_(programa) {
     setName("TAsigna_coste_armas");
     setCaption("ASIGNAR COSTES DE ARMAS");
-
-    GroupBox1.setName("GroupBox1");
     GroupBox1.setCaption("Costes: ");
     GroupBox1.place(0, 0, 1, 2);
     ui::Label* casillas[] = {&Label1, &Label2, &Label3, &Label4, &Label5, &Label6};
@@ -94,14 +92,10 @@ TAsigna_coste_armas::TAsigna_coste_armas(Programa& programa) : ui::Form(programa
         l.place(0, k - 1);
         casillas_[k] = &l;
     }
-
-    GroupBox2.setName("GroupBox2");
     GroupBox2.setCaption("Tipos de armas: ");
     GroupBox2.place(1, 0, 1, 2);
-    Label19.setName("Label19");
     Label19.setCaption("Tipo");
     Label19.place(0, 0);
-    Label20.setName("Label20");
     Label20.setCaption("Coste");
     Label20.place(0, 1);
     ui::Label* nombres[] = {&Label7, &Label8, &Label9, &Label10, &Label11, &Label12};
@@ -128,17 +122,13 @@ TAsigna_coste_armas::TAsigna_coste_armas(Programa& programa) : ui::Form(programa
         nombres_[k] = &n;
         costes_[k] = &c;
     }
-    BitBtn1.setName("BitBtn1");
     BitBtn1.setCaption("&Por orden");
     BitBtn1.place(7, 0, 1, 2);
     BitBtn1.OnClick = ui::handler(this, &TAsigna_coste_armas::BitBtn1Click);
-
-    BitBtn2.setName("BitBtn2");
     BitBtn2.setCaption("&Atras");
     BitBtn2.setGlyph("back");
     BitBtn2.place(2, 0);
     BitBtn2.OnClick = ui::handler(this, &TAsigna_coste_armas::BitBtn2Click);
-    BitBtn3.setName("BitBtn3");
     BitBtn3.setCaption("&Siguiente");
     BitBtn3.setGlyph("next");
     BitBtn3.setDefault(true);

@@ -31,19 +31,19 @@ public:
     explicit TAsigna_coste_armas(Programa& programa);
 
     // The pool.
-    ui::GroupBox GroupBox1{*this};
-    ui::Label Label1{GroupBox1}, Label2{GroupBox1}, Label3{GroupBox1}, Label4{GroupBox1}, Label5{GroupBox1},
-        Label6{GroupBox1};
+    ui::GroupBox GroupBox1{*this, "GroupBox1"};
+    ui::Label Label1{GroupBox1, "Label1"}, Label2{GroupBox1, "Label2"}, Label3{GroupBox1, "Label3"},
+        Label4{GroupBox1, "Label4"}, Label5{GroupBox1, "Label5"}, Label6{GroupBox1, "Label6"};
     // The categories: headings, names, costs.
-    ui::GroupBox GroupBox2{*this};
-    ui::Label Label19{GroupBox2}, Label20{GroupBox2};
-    ui::Label Label7{GroupBox2}, Label8{GroupBox2}, Label9{GroupBox2}, Label10{GroupBox2}, Label11{GroupBox2},
-        Label12{GroupBox2};
-    ui::Label Label13{GroupBox2}, Label14{GroupBox2}, Label15{GroupBox2}, Label16{GroupBox2},
-        Label17{GroupBox2}, Label18{GroupBox2};
-    ui::BitBtn BitBtn1{GroupBox2};
-    ui::BitBtn BitBtn2{*this};
-    ui::BitBtn BitBtn3{*this};
+    ui::GroupBox GroupBox2{*this, "GroupBox2"};
+    ui::Label Label19{GroupBox2, "Label19"}, Label20{GroupBox2, "Label20"};
+    ui::Label Label7{GroupBox2, "Label7"}, Label8{GroupBox2, "Label8"}, Label9{GroupBox2, "Label9"},
+        Label10{GroupBox2, "Label10"}, Label11{GroupBox2, "Label11"}, Label12{GroupBox2, "Label12"};
+    ui::Label Label13{GroupBox2, "Label13"}, Label14{GroupBox2, "Label14"}, Label15{GroupBox2, "Label15"},
+        Label16{GroupBox2, "Label16"}, Label17{GroupBox2, "Label17"}, Label18{GroupBox2, "Label18"};
+    ui::BitBtn BitBtn1{GroupBox2, "BitBtn1"};
+    ui::BitBtn BitBtn2{*this, "BitBtn2"};
+    ui::BitBtn BitBtn3{*this, "BitBtn3"};
 
     // Hand-over: set when the dialog was left with "&Atras"; the languages step clears it before
     // opening this one.

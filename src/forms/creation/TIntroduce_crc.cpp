@@ -11,8 +11,6 @@ namespace talix {
 TIntroduce_crc::TIntroduce_crc(Programa& programa) : ui::Form(programa.app()), programa_(programa) {
     setName("TIntroduce_crc");
     setCaption("INTRODUCE VALOR CARACTERÍSTICAS TEMPORALES");
-
-    GroupBox1.setName("GroupBox1");
     GroupBox1.setCaption("Caracteristicas: ");
     GroupBox1.place(0, 0, 1, 3);
     campos_ = {&MaskEdit1, &MaskEdit2, &MaskEdit3, &MaskEdit4, &MaskEdit5,
@@ -27,17 +25,13 @@ TIntroduce_crc::TIntroduce_crc(Programa& programa) : ui::Form(programa.app()), p
         e.setWidthChars(2);
         e.place(0, i - 1);
     }
-
-    BitBtn1.setName("BitBtn1");
     BitBtn1.setCaption("A&leatorias");
     BitBtn1.place(1, 0);
     BitBtn1.OnClick = ui::handler(this, &TIntroduce_crc::BitBtn1Click);
-    BitBtn2.setName("BitBtn2");
     BitBtn2.setCaption("&Cancelar");
     BitBtn2.setGlyph("cancel");
     BitBtn2.place(1, 1);
     BitBtn2.OnClick = ui::handler(this, &TIntroduce_crc::BitBtn2Click);
-    BitBtn3.setName("BitBtn3");
     BitBtn3.setCaption("&Siguiente");
     BitBtn3.setGlyph("next");
     BitBtn3.setDefault(true);

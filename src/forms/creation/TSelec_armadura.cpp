@@ -59,18 +59,13 @@ TSelec_armadura::TSelec_armadura(Programa& programa) : ui::Form(programa.app()),
         c.label.setAlignment(ui::Align::Center);
         c.label.place(0, columna++);
     }
-
-    ListBox1.setName("ListBox1");
     ListBox1.setFont({"Courier New", 11, false, ui::Color::Black, true});
     ListBox1.setWidthChars(44);
     for (int tipo = 1; tipo <= numero_tipos_armadura; ++tipo) ListBox1.Items().Add(linea_armadura(tipo));
     ListBox1.place(1, 0, 5, 5);
     ListBox1.OnDblClick = ui::handler(this, &TSelec_armadura::BitBtn2Click);
-
-    Label11.setName("Label11");
     Label11.setCaption("Coste");
     Label11.place(0, 6);
-    Label12.setName("Label12");
     Label12.setCaption("Grados\nactuales");
     Label12.setWordWrap(true);
     Label12.place(0, 7);
@@ -91,14 +86,11 @@ TSelec_armadura::TSelec_armadura(Programa& programa) : ui::Form(programa.app()),
         grados[k]->setName(nombres_grados[k]);
         grados[k]->place(g, 7);
     }
-
-    BitBtn1.setName("BitBtn1");
     BitBtn1.setCaption("&Atras");
     BitBtn1.setGlyph("back");
     BitBtn1.setCancel(true);
     BitBtn1.place(6, 6);
     BitBtn1.OnClick = ui::handler(this, &TSelec_armadura::BitBtn1Click);
-    BitBtn2.setName("BitBtn2");
     BitBtn2.setCaption("&Siguiente");
     BitBtn2.setGlyph("next");
     BitBtn2.setDefault(true);

@@ -22,31 +22,31 @@ public:
     explicit TSelec_armadura(Programa& programa);
 
     // Column headings of the list.
-    ui::Label Label1{*this};
-    ui::Label Label2{*this};
-    ui::Label Label3{*this};
-    ui::Label Label4{*this};
-    ui::Label Label5{*this};
-    ui::ListBox ListBox1{*this};
+    ui::Label Label1{*this, "Label1"};
+    ui::Label Label2{*this, "Label2"};
+    ui::Label Label3{*this, "Label3"};
+    ui::Label Label4{*this, "Label4"};
+    ui::Label Label5{*this, "Label5"};
+    ui::ListBox ListBox1{*this, "ListBox1"};
     // The five armour groups beside the list, and the headings of their cost and ranks.
-    ui::Label Label6{*this};
-    ui::Label Label7{*this};
-    ui::Label Label8{*this};
-    ui::Label Label9{*this};
-    ui::Label Label10{*this};
-    ui::Label Label11{*this};
-    ui::Label Label12{*this};
+    ui::Label Label6{*this, "Label6"};
+    ui::Label Label7{*this, "Label7"};
+    ui::Label Label8{*this, "Label8"};
+    ui::Label Label9{*this, "Label9"};
+    ui::Label Label10{*this, "Label10"};
+    ui::Label Label11{*this, "Label11"};
+    ui::Label Label12{*this, "Label12"};
     // Cost of a rank and ranks held, for the groups that have a skill.
-    ui::Label coste_CB{*this};
-    ui::Label coste_cr{*this};
-    ui::Label coste_CM{*this};
-    ui::Label coste_co{*this};
-    ui::Label CB{*this};
-    ui::Label CR{*this};
-    ui::Label CM{*this};
-    ui::Label CO{*this};
-    ui::BitBtn BitBtn1{*this};
-    ui::BitBtn BitBtn2{*this};
+    ui::Label coste_CB{*this, "coste_CB"};
+    ui::Label coste_cr{*this, "coste_cr"};
+    ui::Label coste_CM{*this, "coste_CM"};
+    ui::Label coste_co{*this, "coste_co"};
+    ui::Label CB{*this, "CB"};
+    ui::Label CR{*this, "CR"};
+    ui::Label CM{*this, "CM"};
+    ui::Label CO{*this, "CO"};
+    ui::BitBtn BitBtn1{*this, "BitBtn1"};
+    ui::BitBtn BitBtn2{*this, "BitBtn2"};
 
     // Hand-over variables: the type found on activation, and whether the step was left with
     // "&Atras" (its opener clears it).

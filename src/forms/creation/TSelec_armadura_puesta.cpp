@@ -50,17 +50,12 @@ TSelec_armadura_puesta::TSelec_armadura_puesta(Programa& programa)
     : ui::Form(programa.app()), programa_(programa) {
     setName("TSelec_armadura_puesta");
     setCaption("SELECCION LA ARMADURA PUESTA");
-
-    Label1.setName("Label1");
     Label1.setCaption("Tipo de\narmadura");
     Label1.setWordWrap(true);
     Label1.place(0, 0);
-    Label2.setName("Label2");
     Label2.setCaption("Penalización\nal  movimiento");
     Label2.setWordWrap(true);
     Label2.place(0, 1);
-
-    ListBox1.setName("ListBox1");
     ListBox1.setFont({"Courier New", 11, false, ui::Color::Black, true});
     ListBox1.setWidthChars(20);
     ListBox1.place(1, 0, 6, 2);
@@ -86,13 +81,10 @@ TSelec_armadura_puesta::TSelec_armadura_puesta(Programa& programa)
         d.valor.setName(d.nombre_valor);
         d.valor.place(d.fila + 1, 2, 1, 2);
     }
-
-    BitBtn2.setName("BitBtn2");
     BitBtn2.setCaption("&Atras");
     BitBtn2.setGlyph("back");
     BitBtn2.place(7, 2);
     BitBtn2.OnClick = ui::handler(this, &TSelec_armadura_puesta::BitBtn2Click);
-    BitBtn3.setName("BitBtn3");
     BitBtn3.setCaption("&Terminar");
     BitBtn3.setGlyph("ok");
     BitBtn3.setDefault(true);

@@ -28,17 +28,17 @@ class TSelec_armadura_puesta : public ui::Form {
 public:
     explicit TSelec_armadura_puesta(Programa& programa);
 
-    ui::Label Label1{*this};
-    ui::Label Label2{*this};
-    ui::ListBox ListBox1{*this};
-    ui::Label Label3{*this};
-    ui::Label Label4{*this};
-    ui::Label Label7{*this};
-    ui::Label Label5{*this};
-    ui::Label Label8{*this};
-    ui::Label Label6{*this};
-    ui::BitBtn BitBtn2{*this};
-    ui::BitBtn BitBtn3{*this};
+    ui::Label Label1{*this, "Label1"};
+    ui::Label Label2{*this, "Label2"};
+    ui::ListBox ListBox1{*this, "ListBox1"};
+    ui::Label Label3{*this, "Label3"};
+    ui::Label Label4{*this, "Label4"};
+    ui::Label Label7{*this, "Label7"};
+    ui::Label Label5{*this, "Label5"};
+    ui::Label Label8{*this, "Label8"};
+    ui::Label Label6{*this, "Label6"};
+    ui::BitBtn BitBtn2{*this, "BitBtn2"};
+    ui::BitBtn BitBtn3{*this, "BitBtn3"};
 
     // Hand-over variables. The opener sets armadura_desde_nivel (true from a level-up's
     // development, false from the name step of a new character) and clears atras_armadura_puesta,

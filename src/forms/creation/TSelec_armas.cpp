@@ -71,16 +71,12 @@ TArma arma_de_linea(std::string_view linea) {
 TSelec_armas::TSelec_armas(Programa& programa) : ui::Form(programa.app()), programa_(programa) {
     setName("TSelec_armas");
     setCaption("SELECCIÓN DE ARMAS");
-
-    RadioGroup1.setName("RadioGroup1");
     RadioGroup1.setCaption("Tipo de arma: ");
     std::vector<std::string> tipos;
     for (int t = 1; t <= numero_tipos_arma; ++t) tipos.emplace_back(nombres_tipos_arma[t]);
     RadioGroup1.Items().setTexts(tipos);
     RadioGroup1.place(0, 0);
     RadioGroup1.OnClick = ui::handler(this, &TSelec_armas::RadioGroup1Click);
-
-    GroupBox1.setName("GroupBox1");
     GroupBox1.setCaption("Costes: ");
     GroupBox1.place(0, 1);
     ui::Label* costes[] = {&Label2, &Label3, &Label4, &Label5, &Label6, &Label7};
@@ -88,45 +84,31 @@ TSelec_armas::TSelec_armas(Programa& programa) : ui::Form(programa.app()), progr
         costes[k]->setName("Label" + std::to_string(2 + k));
         costes[k]->place(k, 0);
     }
-
-    Label1.setName("Label1");
     Label1.setCaption("Armas: ");
     Label1.place(1, 0);
-    ListBox1.setName("ListBox1");
     ListBox1.setWidthChars(20);
     ListBox1.place(2, 0);
     ListBox1.OnDblClick = ui::handler(this, &TSelec_armas::BitBtn3Click);
-
-    RadioGroup2.setName("RadioGroup2");
     RadioGroup2.setCaption("Mano: ");
     RadioGroup2.Items().setTexts({"Derecha", "Izquierda"});
     RadioGroup2.place(2, 1);
-
-    BitBtn3.setName("BitBtn3");
     BitBtn3.setCaption("S&eleccionar");
     BitBtn3.place(3, 0, 1, 2);
     BitBtn3.OnClick = ui::handler(this, &TSelec_armas::BitBtn3Click);
-
-    GroupBox2.setName("GroupBox2");
     GroupBox2.setCaption("Armas selecionadas y tipo: ");
     GroupBox2.place(0, 2, 4, 1);
-    ListBox2.setName("ListBox2");
     ListBox2.setFont({"Courier New", 11, false, ui::Color::Black, true});
     ListBox2.setWidthChars(36);
     ListBox2.place(0, 0);
     ListBox2.OnDblClick = ui::handler(this, &TSelec_armas::BitBtn4Click);
-    BitBtn4.setName("BitBtn4");
     BitBtn4.setCaption("E&liminar");
     BitBtn4.place(1, 0);
     BitBtn4.OnClick = ui::handler(this, &TSelec_armas::BitBtn4Click);
-
-    BitBtn1.setName("BitBtn1");
     BitBtn1.setCaption("&Atras");
     BitBtn1.setGlyph("back");
     BitBtn1.setCancel(true);
     BitBtn1.place(4, 0);
     BitBtn1.OnClick = ui::handler(this, &TSelec_armas::BitBtn1Click);
-    BitBtn2.setName("BitBtn2");
     BitBtn2.setCaption("&Siguiente");
     BitBtn2.setGlyph("next");
     BitBtn2.place(4, 2);

@@ -26,24 +26,24 @@ class TSelec_armas : public ui::Form {
 public:
     explicit TSelec_armas(Programa& programa);
 
-    ui::RadioGroup RadioGroup1{*this};
+    ui::RadioGroup RadioGroup1{*this, "RadioGroup1"};
     // Cost of each category, beside its item.
-    ui::GroupBox GroupBox1{*this};
-    ui::Label Label2{GroupBox1};
-    ui::Label Label3{GroupBox1};
-    ui::Label Label4{GroupBox1};
-    ui::Label Label5{GroupBox1};
-    ui::Label Label6{GroupBox1};
-    ui::Label Label7{GroupBox1};
-    ui::Label Label1{*this};
-    ui::ListBox ListBox1{*this};
-    ui::RadioGroup RadioGroup2{*this};
-    ui::BitBtn BitBtn3{*this};
-    ui::GroupBox GroupBox2{*this};
-    ui::ListBox ListBox2{GroupBox2};
-    ui::BitBtn BitBtn4{GroupBox2};
-    ui::BitBtn BitBtn1{*this};
-    ui::BitBtn BitBtn2{*this};
+    ui::GroupBox GroupBox1{*this, "GroupBox1"};
+    ui::Label Label2{GroupBox1, "Label2"};
+    ui::Label Label3{GroupBox1, "Label3"};
+    ui::Label Label4{GroupBox1, "Label4"};
+    ui::Label Label5{GroupBox1, "Label5"};
+    ui::Label Label6{GroupBox1, "Label6"};
+    ui::Label Label7{GroupBox1, "Label7"};
+    ui::Label Label1{*this, "Label1"};
+    ui::ListBox ListBox1{*this, "ListBox1"};
+    ui::RadioGroup RadioGroup2{*this, "RadioGroup2"};
+    ui::BitBtn BitBtn3{*this, "BitBtn3"};
+    ui::GroupBox GroupBox2{*this, "GroupBox2"};
+    ui::ListBox ListBox2{GroupBox2, "ListBox2"};
+    ui::BitBtn BitBtn4{GroupBox2, "BitBtn4"};
+    ui::BitBtn BitBtn1{*this, "BitBtn1"};
+    ui::BitBtn BitBtn2{*this, "BitBtn2"};
 
     // Hand-over variables: the lines of the chosen box, and whether the step was left with
     // "&Atras" (the armour step clears it).

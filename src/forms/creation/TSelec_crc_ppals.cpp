@@ -36,8 +36,6 @@ TSelec_crc_ppals::TSelec_crc_ppals(Programa& programa) : ui::Form(programa.app()
         c.place((k - 1) % 5, (k - 1) / 5);
         c.OnClick = ui::handler(this, clic[k - 1]);
     }
-
-    BitBtn3.setName("BitBtn3");
     BitBtn3.setCaption("&Aceptar");
     BitBtn3.setGlyph("ok");
     BitBtn3.setDefault(true);

@@ -16,9 +16,11 @@ public:
     explicit TSelec_crc_ppals(Programa& programa);
 
     // The box number is the characteristic index.
-    ui::CheckBox CheckBox1{*this}, CheckBox2{*this}, CheckBox3{*this}, CheckBox4{*this}, CheckBox5{*this},
-        CheckBox6{*this}, CheckBox7{*this}, CheckBox8{*this}, CheckBox9{*this}, CheckBox10{*this};
-    ui::BitBtn BitBtn3{*this};
+    ui::CheckBox CheckBox1{*this, "CheckBox1"}, CheckBox2{*this, "CheckBox2"}, CheckBox3{*this, "CheckBox3"},
+        CheckBox4{*this, "CheckBox4"}, CheckBox5{*this, "CheckBox5"}, CheckBox6{*this, "CheckBox6"},
+        CheckBox7{*this, "CheckBox7"}, CheckBox8{*this, "CheckBox8"}, CheckBox9{*this, "CheckBox9"},
+        CheckBox10{*this, "CheckBox10"};
+    ui::BitBtn BitBtn3{*this, "BitBtn3"};
 
     // Hand-over: the two characteristics chosen (1..10), -1 for none.
     std::int16_t crc_principal_1 = 0;

@@ -21,42 +21,29 @@ TSelec_idioma_nivel10::TSelec_idioma_nivel10(Programa& programa)
     : ui::Form(programa.app()), programa_(programa) {
     setName("TSelec_idioma_nivel10");
     setCaption("SELECCIONA IDIOMAS CONOCIDOS");
-
-    GroupBox1.setName("GroupBox1");
     GroupBox1.setCaption("Selecciona idioma: ");
     GroupBox1.place(0, 0);
-    ListBox1.setName("ListBox1");
     ListBox1.Items().setTexts(
         std::vector<std::string>(idiomas_seleccion().begin(), idiomas_seleccion().end()));
     ListBox1.place(0, 0);
     ListBox1.OnDblClick = ui::handler(this, &TSelec_idioma_nivel10::BitBtn1Click);
-    BitBtn1.setName("BitBtn1");
     BitBtn1.setCaption("Se&leccionar");
     BitBtn1.setDefault(true);
     BitBtn1.place(1, 0);
     BitBtn1.OnClick = ui::handler(this, &TSelec_idioma_nivel10::BitBtn1Click);
-
-    GroupBox2.setName("GroupBox2");
     GroupBox2.setCaption("Idiomas seleccionados: ");
     GroupBox2.place(0, 1);
-    ListBox2.setName("ListBox2");
     ListBox2.place(0, 0);
     ListBox2.OnDblClick = ui::handler(this, &TSelec_idioma_nivel10::BitBtn4Click);
-    BitBtn4.setName("BitBtn4");
     BitBtn4.setCaption("&Eliminar");
     BitBtn4.place(1, 0);
     BitBtn4.OnClick = ui::handler(this, &TSelec_idioma_nivel10::BitBtn4Click);
-
-    Label1.setName("Label1");
     Label1.setBold(true);
     Label1.place(1, 0, 1, 2);
-
-    BitBtn2.setName("BitBtn2");
     BitBtn2.setCaption("&Atras");
     BitBtn2.setGlyph("back");
     BitBtn2.place(2, 0);
     BitBtn2.OnClick = ui::handler(this, &TSelec_idioma_nivel10::BitBtn2Click);
-    BitBtn3.setName("BitBtn3");
     BitBtn3.setCaption("&Siguiente");
     BitBtn3.setGlyph("next");
     BitBtn3.place(2, 1);

@@ -17,7 +17,6 @@ TSelec_listas_archimago::TSelec_listas_archimago(Programa& programa)
     setName("TSelec_listas_archimago");
     setCaption("SELECCIONA LAS 6 LISTAS BASE DEL ARCHIMAGO");
     disena_listas(controles_);
-    CheckBox7.setName("CheckBox7");
     CheckBox7.setCaption("Listas de otras profesiones");
     CheckBox7.place(6, 0);
     GroupBox2.setCaption("Listas:  ");

@@ -15,23 +15,23 @@ class TSelec_listas_base : public ui::Form {
 public:
     explicit TSelec_listas_base(Programa& programa);
 
-    ui::GroupBox GroupBox1{*this};
-    ui::CheckBox CheckBox1{GroupBox1};
-    ui::CheckBox CheckBox2{GroupBox1};
-    ui::CheckBox CheckBox3{GroupBox1};
-    ui::CheckBox CheckBox4{GroupBox1};
-    ui::CheckBox CheckBox5{GroupBox1};
-    ui::CheckBox CheckBox6{GroupBox1};
-    ui::GroupBox GroupBox2{*this};
-    ui::ListBox ListBox2{GroupBox2};
-    ui::BitBtn BitBtn3{GroupBox2};
-    ui::GroupBox GroupBox3{*this};
-    ui::ListBox ListBox1{GroupBox3};
-    ui::GroupBox GroupBox4{*this};
-    ui::ListBox ListBox3{GroupBox4};
-    ui::BitBtn BitBtn4{GroupBox4};
-    ui::BitBtn BitBtn2{*this};
-    ui::BitBtn BitBtn1{*this};
+    ui::GroupBox GroupBox1{*this, "GroupBox1"};
+    ui::CheckBox CheckBox1{GroupBox1, "CheckBox1"};
+    ui::CheckBox CheckBox2{GroupBox1, "CheckBox2"};
+    ui::CheckBox CheckBox3{GroupBox1, "CheckBox3"};
+    ui::CheckBox CheckBox4{GroupBox1, "CheckBox4"};
+    ui::CheckBox CheckBox5{GroupBox1, "CheckBox5"};
+    ui::CheckBox CheckBox6{GroupBox1, "CheckBox6"};
+    ui::GroupBox GroupBox2{*this, "GroupBox2"};
+    ui::ListBox ListBox2{GroupBox2, "ListBox2"};
+    ui::BitBtn BitBtn3{GroupBox2, "BitBtn3"};
+    ui::GroupBox GroupBox3{*this, "GroupBox3"};
+    ui::ListBox ListBox1{GroupBox3, "ListBox1"};
+    ui::GroupBox GroupBox4{*this, "GroupBox4"};
+    ui::ListBox ListBox3{GroupBox4, "ListBox3"};
+    ui::BitBtn BitBtn4{GroupBox4, "BitBtn4"};
+    ui::BitBtn BitBtn2{*this, "BitBtn2"};
+    ui::BitBtn BitBtn1{*this, "BitBtn1"};
 
     // Hand-over: lines of the chosen box, and the back flag (cleared by the opener).
     std::int16_t num_listas_base = 0;

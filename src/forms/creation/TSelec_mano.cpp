@@ -9,14 +9,11 @@ namespace talix {
 TSelec_mano::TSelec_mano(Programa& programa) : ui::Form(programa.app()), programa_(programa) {
     setName("TSelec_mano");
     setCaption("SELECCIONA");
-
-    RadioGroup1.setName("RadioGroup1");
     RadioGroup1.setCaption("El personaje es: ");
     RadioGroup1.Items().setTexts({"Diestro", "Zurdo", "Ambidiestro"});
     RadioGroup1.place(0, 0);
 
     // The dialog's one button, so Enter takes it too.
-    BitBtn2.setName("BitBtn2");
     BitBtn2.setCaption("&Aceptar");
     BitBtn2.setGlyph("ok");
     BitBtn2.setDefault(true);

@@ -12,8 +12,8 @@ class TSelec_mano : public ui::Form {
 public:
     explicit TSelec_mano(Programa& programa);
 
-    ui::RadioGroup RadioGroup1{*this};
-    ui::BitBtn BitBtn2{*this};
+    ui::RadioGroup RadioGroup1{*this, "RadioGroup1"};
+    ui::BitBtn BitBtn2{*this, "BitBtn2"};
 
     void FormActivate(ui::Component* Sender);
     void BitBtn2Click(ui::Component* Sender);

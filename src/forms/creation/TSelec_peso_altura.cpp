@@ -299,82 +299,54 @@ std::string nombre_aleatorio(Azar& azar) {
 TSelec_peso_altura::TSelec_peso_altura(Programa& programa) : ui::Form(programa.app()), programa_(programa) {
     setName("TSelec_peso_altura");
     setCaption("SELECCION DE NOMBRE, PESO Y ALTURA");
-
-    GroupBox1.setName("GroupBox1");
     GroupBox1.setCaption("Nombre del jugador: ");
     GroupBox1.place(0, 0, 1, 3);
-    Edit1.setName("Edit1");
     Edit1.setWidthChars(30);
     Edit1.place(0, 0);
-
-    GroupBox2.setName("GroupBox2");
     GroupBox2.setCaption("Nombre del personaje: ");
     GroupBox2.place(1, 0, 1, 3);
-    Edit2.setName("Edit2");
     Edit2.setWidthChars(30);
     Edit2.place(0, 0);
-
-    RadioGroup1.setName("RadioGroup1");
     RadioGroup1.setCaption("Sexo: ");
     RadioGroup1.Items().Add("Hombre");
     RadioGroup1.Items().Add("Mujer");
     RadioGroup1.place(2, 0, 2, 1);
     RadioGroup1.OnClick = ui::handler(this, &TSelec_peso_altura::RadioGroup1Click);
-
-    GroupBox5.setName("GroupBox5");
     GroupBox5.setCaption("Apariencia: ");
     GroupBox5.place(2, 1);
-    MaskEdit3.setName("MaskEdit3");
     MaskEdit3.setEditMask("99;0;_");
     MaskEdit3.setMaxLength(2);
     MaskEdit3.setWidthChars(2);
     MaskEdit3.place(0, 0);
-
-    GroupBox3.setName("GroupBox3");
     GroupBox3.setCaption("Altura:");
     GroupBox3.place(3, 1);
-    MaskEdit1.setName("MaskEdit1");
     MaskEdit1.setEditMask("999;0;_");
     MaskEdit1.setMaxLength(3);
     MaskEdit1.setWidthChars(3);
     MaskEdit1.place(0, 0);
-    Label5.setName("Label5");
     Label5.setCaption("cm");
     Label5.place(0, 1);
-
-    GroupBox4.setName("GroupBox4");
     GroupBox4.setCaption("Peso:");
     GroupBox4.place(3, 2);
-    MaskEdit2.setName("MaskEdit2");
     MaskEdit2.setEditMask("999;0;_");
     MaskEdit2.setMaxLength(3);
     MaskEdit2.setWidthChars(3);
     MaskEdit2.place(0, 0);
-    Label6.setName("Label6");
     Label6.setCaption("kg");
     Label6.place(0, 1);
-
-    Label1.setName("Label1");
     Label1.setCaption("Altura media: ");
     Label1.place(4, 0);
-    Label3.setName("Label3");
     Label3.place(4, 1);
-    Label2.setName("Label2");
     Label2.setCaption("Peso Medio:");
     Label2.place(5, 0);
-    Label4.setName("Label4");
     Label4.place(5, 1);
-
-    BitBtn1.setName("BitBtn1");
     BitBtn1.setCaption("A&leatorio");
     BitBtn1.place(6, 0);
     BitBtn1.OnClick = ui::handler(this, &TSelec_peso_altura::BitBtn1Click);
-    BitBtn2.setName("BitBtn2");
     BitBtn2.setCaption("&Atras");
     BitBtn2.setGlyph("back");
     BitBtn2.place(6, 1);
     BitBtn2.OnClick = ui::handler(this, &TSelec_peso_altura::BitBtn2Click);
-    BitBtn3.setName("BitBtn3");
     BitBtn3.setCaption("&Siguiente");
     BitBtn3.setGlyph("next");
     BitBtn3.setDefault(true);

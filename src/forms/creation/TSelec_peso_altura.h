@@ -53,26 +53,26 @@ class TSelec_peso_altura : public ui::Form {
 public:
     explicit TSelec_peso_altura(Programa& programa);
 
-    ui::GroupBox GroupBox1{*this};
-    ui::Edit Edit1{GroupBox1};
-    ui::GroupBox GroupBox2{*this};
-    ui::Edit Edit2{GroupBox2};
-    ui::RadioGroup RadioGroup1{*this};
-    ui::GroupBox GroupBox5{*this};
-    ui::MaskEdit MaskEdit3{GroupBox5};
-    ui::GroupBox GroupBox3{*this};
-    ui::MaskEdit MaskEdit1{GroupBox3};
-    ui::Label Label5{GroupBox3};
-    ui::GroupBox GroupBox4{*this};
-    ui::MaskEdit MaskEdit2{GroupBox4};
-    ui::Label Label6{GroupBox4};
-    ui::Label Label1{*this};
-    ui::Label Label3{*this};
-    ui::Label Label2{*this};
-    ui::Label Label4{*this};
-    ui::BitBtn BitBtn1{*this};
-    ui::BitBtn BitBtn2{*this};
-    ui::BitBtn BitBtn3{*this};
+    ui::GroupBox GroupBox1{*this, "GroupBox1"};
+    ui::Edit Edit1{GroupBox1, "Edit1"};
+    ui::GroupBox GroupBox2{*this, "GroupBox2"};
+    ui::Edit Edit2{GroupBox2, "Edit2"};
+    ui::RadioGroup RadioGroup1{*this, "RadioGroup1"};
+    ui::GroupBox GroupBox5{*this, "GroupBox5"};
+    ui::MaskEdit MaskEdit3{GroupBox5, "MaskEdit3"};
+    ui::GroupBox GroupBox3{*this, "GroupBox3"};
+    ui::MaskEdit MaskEdit1{GroupBox3, "MaskEdit1"};
+    ui::Label Label5{GroupBox3, "Label5"};
+    ui::GroupBox GroupBox4{*this, "GroupBox4"};
+    ui::MaskEdit MaskEdit2{GroupBox4, "MaskEdit2"};
+    ui::Label Label6{GroupBox4, "Label6"};
+    ui::Label Label1{*this, "Label1"};
+    ui::Label Label3{*this, "Label3"};
+    ui::Label Label2{*this, "Label2"};
+    ui::Label Label4{*this, "Label4"};
+    ui::BitBtn BitBtn1{*this, "BitBtn1"};
+    ui::BitBtn BitBtn2{*this, "BitBtn2"};
+    ui::BitBtn BitBtn3{*this, "BitBtn3"};
 
     // Set by "&Atras"; the skill-development step clears it before showing this one.
     bool atras_peso_altura = false;

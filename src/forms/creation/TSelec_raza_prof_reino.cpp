@@ -130,8 +130,6 @@ TSelec_raza_prof_reino::TSelec_raza_prof_reino(Programa& programa)
     : ui::Form(programa.app()), programa_(programa) {
     setName("TSelec_raza_prof_reino");
     setCaption("SELECCIÓN DE RAZA, PROFESIÓN Y REINO");
-
-    GroupBox1.setName("GroupBox1");
     GroupBox1.setCaption("Características a distribuir: ");
     GroupBox1.place(0, 0, 1, 7);
     casillas_ = {&Label1, &Label2, &Label3, &Label4, &Label5, &Label6, &Label7, &Label8, &Label9, &Label10};
@@ -217,11 +215,8 @@ TSelec_raza_prof_reino::TSelec_raza_prof_reino(Programa& programa)
             l->OnDragDrop = ui::handler(this, soltar[k]);
         }
     }
-
-    GroupBox2.setName("GroupBox2");
     GroupBox2.setCaption("Selecciona raza: ");
     GroupBox2.place(1, columna_opciones, 3, 1);
-    ComboBox1.setName("ComboBox1");
     {
         std::vector<std::string> textos;
         for (int p = 0; p < numero_razas; ++p) textos.emplace_back(textos_lista_razas[codigo_raza(p)]);
@@ -230,11 +225,8 @@ TSelec_raza_prof_reino::TSelec_raza_prof_reino(Programa& programa)
     ComboBox1.setItemIndex(0);
     ComboBox1.place(0, 0);
     ComboBox1.OnChange = ui::handler(this, &TSelec_raza_prof_reino::ComboBox1Change);
-
-    GroupBox3.setName("GroupBox3");
     GroupBox3.setCaption("Selecciona profesión");
     GroupBox3.place(4, columna_opciones, 3, 1);
-    ComboBox2.setName("ComboBox2");
     {
         std::vector<std::string> textos;
         for (int p = 0; p < numero_profesiones; ++p) textos.emplace_back(nombres_profesiones[p]);
@@ -243,8 +235,6 @@ TSelec_raza_prof_reino::TSelec_raza_prof_reino(Programa& programa)
     ComboBox2.setItemIndex(0);
     ComboBox2.place(0, 0);
     ComboBox2.OnChange = ui::handler(this, &TSelec_raza_prof_reino::ComboBox2Change);
-
-    GroupBox4.setName("GroupBox4");
     GroupBox4.setCaption("Selecciona reino de magia: ");
     GroupBox4.place(7, columna_opciones, 4, 1);
     reinos_ = {&CheckBox1, &CheckBox2, &CheckBox3};
@@ -257,25 +247,18 @@ TSelec_raza_prof_reino::TSelec_raza_prof_reino(Programa& programa)
         reinos_[k]->place(k - 1, 0);
         reinos_[k]->OnClick = ui::handler(this, clic_reino[k - 1]);
     }
-
-    GroupBox5.setName("GroupBox5");
     GroupBox5.setCaption("Puntos de poder: ");
     GroupBox5.place(11, columna_opciones, 2, 1);
-    Label90.setName("Label90");
     Label90.setCaption("0 por nivel");
     Label90.setBold(true);
     Label90.place(0, 0);
-
-    BitBtn1.setName("BitBtn1");
     BitBtn1.setCaption("&Atras");
     BitBtn1.setGlyph("back");
     BitBtn1.place(13, 0, 1, 2);
     BitBtn1.OnClick = ui::handler(this, &TSelec_raza_prof_reino::BitBtn1Click);
-    BitBtn3.setName("BitBtn3");
     BitBtn3.setCaption("&Por orden");
     BitBtn3.place(13, 2, 1, 3);
     BitBtn3.OnClick = ui::handler(this, &TSelec_raza_prof_reino::BitBtn3Click);
-    BitBtn2.setName("BitBtn2");
     BitBtn2.setCaption("&Siguiente");
     BitBtn2.setGlyph("next");
     BitBtn2.place(13, 5, 1, 3);

@@ -28,43 +28,60 @@ public:
     explicit TSelec_raza_prof_reino(Programa& programa);
 
     // The pool of values to deal.
-    ui::GroupBox GroupBox1{*this};
-    ui::Label Label1{GroupBox1}, Label2{GroupBox1}, Label3{GroupBox1}, Label4{GroupBox1}, Label5{GroupBox1},
-        Label6{GroupBox1}, Label7{GroupBox1}, Label8{GroupBox1}, Label9{GroupBox1}, Label10{GroupBox1};
+    ui::GroupBox GroupBox1{*this, "GroupBox1"};
+    ui::Label Label1{GroupBox1, "Label1"}, Label2{GroupBox1, "Label2"}, Label3{GroupBox1, "Label3"},
+        Label4{GroupBox1, "Label4"}, Label5{GroupBox1, "Label5"}, Label6{GroupBox1, "Label6"},
+        Label7{GroupBox1, "Label7"}, Label8{GroupBox1, "Label8"}, Label9{GroupBox1, "Label9"},
+        Label10{GroupBox1, "Label10"};
 
     // Column headings.
-    ui::Label Label21{*this}, Label22{*this}, Label33{*this}, Label38{*this}, Label36{*this}, Label40{*this},
-        Label35{*this}, Label37{*this}, Label39{*this};
+    ui::Label Label21{*this, "Label21"}, Label22{*this, "Label22"}, Label33{*this, "Label33"},
+        Label38{*this, "Label38"}, Label36{*this, "Label36"}, Label40{*this, "Label40"},
+        Label35{*this, "Label35"}, Label37{*this, "Label37"}, Label39{*this, "Label39"};
     // The rows: names, abbreviations, values, development points, normal, race and total bonuses.
-    ui::Label Label11{*this}, Label12{*this}, Label13{*this}, Label14{*this}, Label15{*this}, Label16{*this},
-        Label17{*this}, Label18{*this}, Label19{*this}, Label20{*this};
-    ui::Label Label23{*this}, Label24{*this}, Label25{*this}, Label26{*this}, Label27{*this}, Label28{*this},
-        Label29{*this}, Label30{*this}, Label31{*this}, Label32{*this};
-    ui::Label Label41{*this}, Label42{*this}, Label43{*this}, Label44{*this}, Label45{*this}, Label46{*this},
-        Label47{*this}, Label48{*this}, Label49{*this}, Label50{*this};
-    ui::Label Label55{*this}, Label56{*this}, Label57{*this}, Label58{*this}, Label59{*this}, Label34{*this},
-        Label51{*this}, Label52{*this}, Label53{*this}, Label54{*this};
-    ui::Label Label60{*this}, Label61{*this}, Label62{*this}, Label63{*this}, Label64{*this}, Label65{*this},
-        Label66{*this}, Label67{*this}, Label68{*this}, Label69{*this};
-    ui::Label Label70{*this}, Label71{*this}, Label72{*this}, Label73{*this}, Label74{*this}, Label75{*this},
-        Label76{*this}, Label77{*this}, Label78{*this}, Label79{*this};
-    ui::Label Label80{*this}, Label81{*this}, Label82{*this}, Label83{*this}, Label84{*this}, Label85{*this},
-        Label86{*this}, Label87{*this}, Label88{*this}, Label89{*this};
+    ui::Label Label11{*this, "Label11"}, Label12{*this, "Label12"}, Label13{*this, "Label13"},
+        Label14{*this, "Label14"}, Label15{*this, "Label15"}, Label16{*this, "Label16"},
+        Label17{*this, "Label17"}, Label18{*this, "Label18"}, Label19{*this, "Label19"},
+        Label20{*this, "Label20"};
+    ui::Label Label23{*this, "Label23"}, Label24{*this, "Label24"}, Label25{*this, "Label25"},
+        Label26{*this, "Label26"}, Label27{*this, "Label27"}, Label28{*this, "Label28"},
+        Label29{*this, "Label29"}, Label30{*this, "Label30"}, Label31{*this, "Label31"},
+        Label32{*this, "Label32"};
+    ui::Label Label41{*this, "Label41"}, Label42{*this, "Label42"}, Label43{*this, "Label43"},
+        Label44{*this, "Label44"}, Label45{*this, "Label45"}, Label46{*this, "Label46"},
+        Label47{*this, "Label47"}, Label48{*this, "Label48"}, Label49{*this, "Label49"},
+        Label50{*this, "Label50"};
+    ui::Label Label55{*this, "Label55"}, Label56{*this, "Label56"}, Label57{*this, "Label57"},
+        Label58{*this, "Label58"}, Label59{*this, "Label59"}, Label34{*this, "Label34"},
+        Label51{*this, "Label51"}, Label52{*this, "Label52"}, Label53{*this, "Label53"},
+        Label54{*this, "Label54"};
+    ui::Label Label60{*this, "Label60"}, Label61{*this, "Label61"}, Label62{*this, "Label62"},
+        Label63{*this, "Label63"}, Label64{*this, "Label64"}, Label65{*this, "Label65"},
+        Label66{*this, "Label66"}, Label67{*this, "Label67"}, Label68{*this, "Label68"},
+        Label69{*this, "Label69"};
+    ui::Label Label70{*this, "Label70"}, Label71{*this, "Label71"}, Label72{*this, "Label72"},
+        Label73{*this, "Label73"}, Label74{*this, "Label74"}, Label75{*this, "Label75"},
+        Label76{*this, "Label76"}, Label77{*this, "Label77"}, Label78{*this, "Label78"},
+        Label79{*this, "Label79"};
+    ui::Label Label80{*this, "Label80"}, Label81{*this, "Label81"}, Label82{*this, "Label82"},
+        Label83{*this, "Label83"}, Label84{*this, "Label84"}, Label85{*this, "Label85"},
+        Label86{*this, "Label86"}, Label87{*this, "Label87"}, Label88{*this, "Label88"},
+        Label89{*this, "Label89"};
 
-    ui::GroupBox GroupBox2{*this};
-    ui::ComboBox ComboBox1{GroupBox2};
-    ui::GroupBox GroupBox3{*this};
-    ui::ComboBox ComboBox2{GroupBox3};
-    ui::GroupBox GroupBox4{*this};
-    ui::CheckBox CheckBox1{GroupBox4};
-    ui::CheckBox CheckBox2{GroupBox4};
-    ui::CheckBox CheckBox3{GroupBox4};
-    ui::GroupBox GroupBox5{*this};
-    ui::Label Label90{GroupBox5};
+    ui::GroupBox GroupBox2{*this, "GroupBox2"};
+    ui::ComboBox ComboBox1{GroupBox2, "ComboBox1"};
+    ui::GroupBox GroupBox3{*this, "GroupBox3"};
+    ui::ComboBox ComboBox2{GroupBox3, "ComboBox2"};
+    ui::GroupBox GroupBox4{*this, "GroupBox4"};
+    ui::CheckBox CheckBox1{GroupBox4, "CheckBox1"};
+    ui::CheckBox CheckBox2{GroupBox4, "CheckBox2"};
+    ui::CheckBox CheckBox3{GroupBox4, "CheckBox3"};
+    ui::GroupBox GroupBox5{*this, "GroupBox5"};
+    ui::Label Label90{GroupBox5, "Label90"};
 
-    ui::BitBtn BitBtn1{*this};
-    ui::BitBtn BitBtn2{*this};
-    ui::BitBtn BitBtn3{*this};
+    ui::BitBtn BitBtn1{*this, "BitBtn1"};
+    ui::BitBtn BitBtn2{*this, "BitBtn2"};
+    ui::BitBtn BitBtn3{*this, "BitBtn3"};
 
     // Hand-over: set when the dialog was left with "&Atras".
     bool atras_raza_prof_reino = false;

@@ -30,8 +30,6 @@ int entero(const std::string& texto) {
 TTira_poten::TTira_poten(Programa& programa) : ui::Form(programa.app()), programa_(programa) {
     setName("TTira_poten");
     setCaption("CARACTERÍSTICAS POTENCIALES");
-
-    GroupBox1.setName("GroupBox1");
     GroupBox1.setCaption("Caracteristicas: ");
     GroupBox1.place(0, 0, 1, 3);
 
@@ -89,17 +87,13 @@ TTira_poten::TTira_poten(Programa& programa) : ui::Form(programa.app()), program
         potencial[k]->place(i, 3);
         filas_[i] = {nombre[k], temporal[k], tirada[k], potencial[k]};
     }
-
-    BitBtn3.setName("BitBtn3");
     BitBtn3.setCaption("A&leatorias");
     BitBtn3.place(1, 0);
     BitBtn3.OnClick = ui::handler(this, &TTira_poten::BitBtn3Click);
-    BitBtn2.setName("BitBtn2");
     BitBtn2.setCaption("&Atras");
     BitBtn2.setGlyph("back");
     BitBtn2.place(1, 1);
     BitBtn2.OnClick = ui::handler(this, &TTira_poten::BitBtn2Click);
-    BitBtn1.setName("BitBtn1");
     BitBtn1.setCaption("&Siguiente");
     BitBtn1.setGlyph("next");
     BitBtn1.setDefault(true);

@@ -55,8 +55,6 @@ TIntroduce_habilidad::TIntroduce_habilidad(Programa& programa)
     : ui::Form(programa.app()), programa_(programa) {
     setName("TIntroduce_habilidad");
     setCaption("SELECCIONA LA HABILIDAD A INSERTAR");
-
-    RadioGroup1.setName("RadioGroup1");
     RadioGroup1.setCaption("Selecciona tipo de habilidad: ");
     std::vector<std::string> tipos;
     for (std::string_view t : tipos_insertar_habilidad) tipos.emplace_back(t);
@@ -64,52 +62,36 @@ TIntroduce_habilidad::TIntroduce_habilidad(Programa& programa)
     RadioGroup1.setColumns(2);
     RadioGroup1.place(0, 0, 4, 1);
     RadioGroup1.OnClick = ui::handler(this, &TIntroduce_habilidad::RadioGroup1Click);
-
-    GroupBox1.setName("GroupBox1");
     GroupBox1.setCaption("Selecciona habilidad");
     GroupBox1.place(0, 1, 1, 2);
-    ListBox1.setName("ListBox1");
     ListBox1.setSorted(true);
     ListBox1.setWidthChars(30);
     ListBox1.place(0, 0);
     ListBox1.OnClick = ui::handler(this, &TIntroduce_habilidad::ListBox1Click);
-
-    Label1.setName("Label1");
     Label1.setCaption("Habilidad seleccionada:");
     Label1.place(1, 1);
-    Label2.setName("Label2");
     Label2.place(1, 2);
-    Label3.setName("Label3");
     Label3.setCaption("Coste:");
     Label3.place(2, 1);
-    Label4.setName("Label4");
     Label4.place(2, 2);
-
-    RadioGroup2.setName("RadioGroup2");
     RadioGroup2.setCaption("Mano: ");
     RadioGroup2.Items().setTexts({"Derecha", "Izquierda"});
     RadioGroup2.setVisible(false);
     RadioGroup2.place(3, 1);
     RadioGroup2.OnClick = ui::handler(this, &TIntroduce_habilidad::ListBox1Click);
-
-    GroupBox2.setName("GroupBox2");
     GroupBox2.setCaption("Tipo de arma: ");
     GroupBox2.setVisible(false);
     GroupBox2.place(3, 2);
-    ComboBox1.setName("ComboBox1");
     std::vector<std::string> armas;
     for (int t = 1; t <= numero_tipos_arma; ++t) armas.emplace_back(nombres_tipos_arma[t]);
     ComboBox1.Items().setTexts(armas);
     ComboBox1.setItemIndex(0);
     ComboBox1.place(0, 0);
     ComboBox1.OnChange = ui::handler(this, &TIntroduce_habilidad::ComboBox1Change);
-
-    BitBtn2.setName("BitBtn2");
     BitBtn2.setCaption("&Cancelar");
     BitBtn2.setGlyph("cancel");
     BitBtn2.place(4, 1);
     BitBtn2.OnClick = ui::handler(this, &TIntroduce_habilidad::BitBtn2Click);
-    BitBtn3.setName("BitBtn3");
     BitBtn3.setCaption("&Aceptar");
     BitBtn3.setGlyph("ok");
     BitBtn3.setDefault(true);

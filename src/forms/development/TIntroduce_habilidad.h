@@ -24,18 +24,18 @@ class TIntroduce_habilidad : public ui::Form {
 public:
     explicit TIntroduce_habilidad(Programa& programa);
 
-    ui::RadioGroup RadioGroup1{*this};
-    ui::GroupBox GroupBox1{*this};
-    ui::ListBox ListBox1{GroupBox1};
-    ui::Label Label1{*this};
-    ui::Label Label2{*this};
-    ui::Label Label3{*this};
-    ui::Label Label4{*this};
-    ui::RadioGroup RadioGroup2{*this};
-    ui::GroupBox GroupBox2{*this};
-    ui::ComboBox ComboBox1{GroupBox2};
-    ui::BitBtn BitBtn2{*this};
-    ui::BitBtn BitBtn3{*this};
+    ui::RadioGroup RadioGroup1{*this, "RadioGroup1"};
+    ui::GroupBox GroupBox1{*this, "GroupBox1"};
+    ui::ListBox ListBox1{GroupBox1, "ListBox1"};
+    ui::Label Label1{*this, "Label1"};
+    ui::Label Label2{*this, "Label2"};
+    ui::Label Label3{*this, "Label3"};
+    ui::Label Label4{*this, "Label4"};
+    ui::RadioGroup RadioGroup2{*this, "RadioGroup2"};
+    ui::GroupBox GroupBox2{*this, "GroupBox2"};
+    ui::ComboBox ComboBox1{GroupBox2, "ComboBox1"};
+    ui::BitBtn BitBtn2{*this, "BitBtn2"};
+    ui::BitBtn BitBtn3{*this, "BitBtn3"};
 
     // Hand-over variables.
     std::uint8_t habilidad_introducida = 0;   // kind 1..237; 0 = nothing chosen or cancelled

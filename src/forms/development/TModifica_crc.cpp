@@ -71,8 +71,6 @@ TModifica_crc::TModifica_crc(Programa& programa) : ui::Form(programa.app()), pro
     setName("TModifica_crc");
     setCaption("MODIFICACIÓN DE CARACTERÍSTICAS");
     setCentered(true);
-
-    GroupBox1.setName("GroupBox1");
     GroupBox1.setCaption("Selecciona: ");
     GroupBox1.place(0, 0, 1, 2);
 
@@ -171,13 +169,10 @@ TModifica_crc::TModifica_crc(Programa& programa) : ui::Form(programa.app()), pro
         filas_[i] = {nombre[k], abrev[k], temporal[k], potencial[k], desarrollo[k],
                      normal[k], raza[k],  especial[k], total[k]};
     }
-
-    BitBtn1.setName("BitBtn1");
     BitBtn1.setCaption("&Cancelar");
     BitBtn1.setGlyph("cancel");
     BitBtn1.place(1, 0);
     BitBtn1.OnClick = ui::handler(this, &TModifica_crc::BitBtn1Click);
-    BitBtn2.setName("BitBtn2");
     BitBtn2.setCaption("&Aceptar");
     BitBtn2.setGlyph("ok");
     BitBtn2.setDefault(true);

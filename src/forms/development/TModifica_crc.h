@@ -34,55 +34,67 @@ class TModifica_crc : public ui::Form {
 public:
     explicit TModifica_crc(Programa& programa);
 
-    ui::GroupBox GroupBox1{*this};
+    ui::GroupBox GroupBox1{*this, "GroupBox1"};
     // Headers.
-    ui::Label Label21{GroupBox1};
-    ui::Label Label22{GroupBox1};
-    ui::Label Label33{GroupBox1};
-    ui::Label Label1{GroupBox1};
-    ui::Label Label38{GroupBox1};
-    ui::Label Label36{GroupBox1};
-    ui::Label Label40{GroupBox1};
-    ui::Label Label35{GroupBox1};
-    ui::Label Label37{GroupBox1};
-    ui::Label Label2{GroupBox1};
-    ui::Label Label39{GroupBox1};
+    ui::Label Label21{GroupBox1, "Label21"};
+    ui::Label Label22{GroupBox1, "Label22"};
+    ui::Label Label33{GroupBox1, "Label33"};
+    ui::Label Label1{GroupBox1, "Label1"};
+    ui::Label Label38{GroupBox1, "Label38"};
+    ui::Label Label36{GroupBox1, "Label36"};
+    ui::Label Label40{GroupBox1, "Label40"};
+    ui::Label Label35{GroupBox1, "Label35"};
+    ui::Label Label37{GroupBox1, "Label37"};
+    ui::Label Label2{GroupBox1, "Label2"};
+    ui::Label Label39{GroupBox1, "Label39"};
     // Names and abbreviations.
-    ui::Label Label11{GroupBox1}, Label12{GroupBox1}, Label13{GroupBox1}, Label14{GroupBox1},
-        Label15{GroupBox1}, Label16{GroupBox1}, Label17{GroupBox1}, Label18{GroupBox1}, Label19{GroupBox1},
-        Label20{GroupBox1};
-    ui::Label Label23{GroupBox1}, Label24{GroupBox1}, Label25{GroupBox1}, Label26{GroupBox1},
-        Label27{GroupBox1}, Label28{GroupBox1}, Label29{GroupBox1}, Label30{GroupBox1}, Label31{GroupBox1},
-        Label32{GroupBox1};
+    ui::Label Label11{GroupBox1, "Label11"}, Label12{GroupBox1, "Label12"}, Label13{GroupBox1, "Label13"},
+        Label14{GroupBox1, "Label14"}, Label15{GroupBox1, "Label15"}, Label16{GroupBox1, "Label16"},
+        Label17{GroupBox1, "Label17"}, Label18{GroupBox1, "Label18"}, Label19{GroupBox1, "Label19"},
+        Label20{GroupBox1, "Label20"};
+    ui::Label Label23{GroupBox1, "Label23"}, Label24{GroupBox1, "Label24"}, Label25{GroupBox1, "Label25"},
+        Label26{GroupBox1, "Label26"}, Label27{GroupBox1, "Label27"}, Label28{GroupBox1, "Label28"},
+        Label29{GroupBox1, "Label29"}, Label30{GroupBox1, "Label30"}, Label31{GroupBox1, "Label31"},
+        Label32{GroupBox1, "Label32"};
     // Temporary and potential edits.
-    ui::MaskEdit MaskEdit1{GroupBox1}, MaskEdit2{GroupBox1}, MaskEdit3{GroupBox1}, MaskEdit4{GroupBox1},
-        MaskEdit5{GroupBox1}, MaskEdit6{GroupBox1}, MaskEdit7{GroupBox1}, MaskEdit8{GroupBox1},
-        MaskEdit9{GroupBox1}, MaskEdit10{GroupBox1};
-    ui::MaskEdit MaskEdit11{GroupBox1}, MaskEdit12{GroupBox1}, MaskEdit13{GroupBox1}, MaskEdit14{GroupBox1},
-        MaskEdit15{GroupBox1}, MaskEdit16{GroupBox1}, MaskEdit17{GroupBox1}, MaskEdit18{GroupBox1},
-        MaskEdit19{GroupBox1}, MaskEdit20{GroupBox1};
+    ui::MaskEdit MaskEdit1{GroupBox1, "MaskEdit1"}, MaskEdit2{GroupBox1, "MaskEdit2"},
+        MaskEdit3{GroupBox1, "MaskEdit3"}, MaskEdit4{GroupBox1, "MaskEdit4"},
+        MaskEdit5{GroupBox1, "MaskEdit5"}, MaskEdit6{GroupBox1, "MaskEdit6"},
+        MaskEdit7{GroupBox1, "MaskEdit7"}, MaskEdit8{GroupBox1, "MaskEdit8"},
+        MaskEdit9{GroupBox1, "MaskEdit9"}, MaskEdit10{GroupBox1, "MaskEdit10"};
+    ui::MaskEdit MaskEdit11{GroupBox1, "MaskEdit11"}, MaskEdit12{GroupBox1, "MaskEdit12"},
+        MaskEdit13{GroupBox1, "MaskEdit13"}, MaskEdit14{GroupBox1, "MaskEdit14"},
+        MaskEdit15{GroupBox1, "MaskEdit15"}, MaskEdit16{GroupBox1, "MaskEdit16"},
+        MaskEdit17{GroupBox1, "MaskEdit17"}, MaskEdit18{GroupBox1, "MaskEdit18"},
+        MaskEdit19{GroupBox1, "MaskEdit19"}, MaskEdit20{GroupBox1, "MaskEdit20"};
     // Development points (only the first five characteristics give them; 57..61 keep "XXX").
-    ui::Label Label52{GroupBox1}, Label53{GroupBox1}, Label54{GroupBox1}, Label55{GroupBox1},
-        Label56{GroupBox1}, Label57{GroupBox1}, Label58{GroupBox1}, Label59{GroupBox1}, Label60{GroupBox1},
-        Label61{GroupBox1};
+    ui::Label Label52{GroupBox1, "Label52"}, Label53{GroupBox1, "Label53"}, Label54{GroupBox1, "Label54"},
+        Label55{GroupBox1, "Label55"}, Label56{GroupBox1, "Label56"}, Label57{GroupBox1, "Label57"},
+        Label58{GroupBox1, "Label58"}, Label59{GroupBox1, "Label59"}, Label60{GroupBox1, "Label60"},
+        Label61{GroupBox1, "Label61"};
     // Normal and race bonuses.
-    ui::Label Label62{GroupBox1}, Label63{GroupBox1}, Label64{GroupBox1}, Label65{GroupBox1},
-        Label66{GroupBox1}, Label67{GroupBox1}, Label68{GroupBox1}, Label69{GroupBox1}, Label70{GroupBox1},
-        Label71{GroupBox1};
-    ui::Label Label72{GroupBox1}, Label73{GroupBox1}, Label74{GroupBox1}, Label75{GroupBox1},
-        Label76{GroupBox1}, Label77{GroupBox1}, Label78{GroupBox1}, Label79{GroupBox1}, Label80{GroupBox1},
-        Label81{GroupBox1};
+    ui::Label Label62{GroupBox1, "Label62"}, Label63{GroupBox1, "Label63"}, Label64{GroupBox1, "Label64"},
+        Label65{GroupBox1, "Label65"}, Label66{GroupBox1, "Label66"}, Label67{GroupBox1, "Label67"},
+        Label68{GroupBox1, "Label68"}, Label69{GroupBox1, "Label69"}, Label70{GroupBox1, "Label70"},
+        Label71{GroupBox1, "Label71"};
+    ui::Label Label72{GroupBox1, "Label72"}, Label73{GroupBox1, "Label73"}, Label74{GroupBox1, "Label74"},
+        Label75{GroupBox1, "Label75"}, Label76{GroupBox1, "Label76"}, Label77{GroupBox1, "Label77"},
+        Label78{GroupBox1, "Label78"}, Label79{GroupBox1, "Label79"}, Label80{GroupBox1, "Label80"},
+        Label81{GroupBox1, "Label81"};
     // Special bonus edits.
-    ui::MaskEdit MaskEdit21{GroupBox1}, MaskEdit22{GroupBox1}, MaskEdit23{GroupBox1}, MaskEdit24{GroupBox1},
-        MaskEdit25{GroupBox1}, MaskEdit26{GroupBox1}, MaskEdit27{GroupBox1}, MaskEdit28{GroupBox1},
-        MaskEdit29{GroupBox1}, MaskEdit30{GroupBox1};
+    ui::MaskEdit MaskEdit21{GroupBox1, "MaskEdit21"}, MaskEdit22{GroupBox1, "MaskEdit22"},
+        MaskEdit23{GroupBox1, "MaskEdit23"}, MaskEdit24{GroupBox1, "MaskEdit24"},
+        MaskEdit25{GroupBox1, "MaskEdit25"}, MaskEdit26{GroupBox1, "MaskEdit26"},
+        MaskEdit27{GroupBox1, "MaskEdit27"}, MaskEdit28{GroupBox1, "MaskEdit28"},
+        MaskEdit29{GroupBox1, "MaskEdit29"}, MaskEdit30{GroupBox1, "MaskEdit30"};
     // Totals.
-    ui::Label Label92{GroupBox1}, Label93{GroupBox1}, Label94{GroupBox1}, Label95{GroupBox1},
-        Label96{GroupBox1}, Label97{GroupBox1}, Label98{GroupBox1}, Label99{GroupBox1}, Label100{GroupBox1},
-        Label101{GroupBox1};
+    ui::Label Label92{GroupBox1, "Label92"}, Label93{GroupBox1, "Label93"}, Label94{GroupBox1, "Label94"},
+        Label95{GroupBox1, "Label95"}, Label96{GroupBox1, "Label96"}, Label97{GroupBox1, "Label97"},
+        Label98{GroupBox1, "Label98"}, Label99{GroupBox1, "Label99"}, Label100{GroupBox1, "Label100"},
+        Label101{GroupBox1, "Label101"};
 
-    ui::BitBtn BitBtn1{*this};
-    ui::BitBtn BitBtn2{*this};
+    ui::BitBtn BitBtn1{*this, "BitBtn1"};
+    ui::BitBtn BitBtn2{*this, "BitBtn2"};
 
     // The controls of one characteristic's row.
     struct Fila {

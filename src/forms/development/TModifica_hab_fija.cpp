@@ -38,8 +38,6 @@ TModifica_hab_fija::TModifica_hab_fija(Programa& programa) : ui::Form(programa.a
     setName("TModifica_hab_fija");
     setCaption("MODIFICACIÓN DE HABILIDADES ESPECIALES");
     setCentered(true);
-
-    GroupBox1.setName("GroupBox1");
     GroupBox1.place(0, 0, 1, 2);
 
     // Columns: name, abbreviation, characteristic, profession, item, special 1, special 2, total.
@@ -124,13 +122,10 @@ TModifica_hab_fija::TModifica_hab_fija(Programa& programa) : ui::Form(programa.a
                       objeto[p], especial1[p], especial2[p],      total[p]};
     }
     MaskEdit22.setEnabled(false);
-
-    BitBtn1.setName("BitBtn1");
     BitBtn1.setCaption("&Cancelar");
     BitBtn1.setGlyph("cancel");
     BitBtn1.place(1, 0);
     BitBtn1.OnClick = ui::handler(this, &TModifica_hab_fija::BitBtn1Click);
-    BitBtn2.setName("BitBtn2");
     BitBtn2.setCaption("&Aceptar");
     BitBtn2.setGlyph("ok");
     BitBtn2.setDefault(true);

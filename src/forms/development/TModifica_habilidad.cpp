@@ -53,8 +53,6 @@ TModifica_habilidad::TModifica_habilidad(Programa& programa) : ui::Form(programa
     setCaption("MODIFICA LOS CAMPOS");
     setClientSize(365, 318);
     setCentered(true);
-
-    GroupBox1.setName("GroupBox1");
     GroupBox1.setWidth(341);
     GroupBox1.setHeight(253);
     GroupBox1.place(0, 0, 1, 2);
@@ -80,8 +78,6 @@ TModifica_habilidad::TModifica_habilidad(Programa& programa) : ui::Form(programa
         f.label.setAlignment(ui::Align::Right);
         f.label.place(fila++, 0);
     }
-
-    edit1.setName("edit1");
     edit1.setMaxLength(60);
     edit1.setWidth(197);
     edit1.place(0, 1);
@@ -109,15 +105,12 @@ TModifica_habilidad::TModifica_habilidad(Programa& programa) : ui::Form(programa
         c.campo.place(fila++, 1);
         if (c.cambio) c.campo.OnChange = ui::handler(this, c.cambio);
     }
-
-    BitBtn2.setName("BitBtn2");
     BitBtn2.setCaption("&Cancelar");
     BitBtn2.setGlyph("cancel");
     BitBtn2.setWidth(89);
     BitBtn2.setHeight(25);
     BitBtn2.place(1, 0);
     BitBtn2.OnClick = ui::handler(this, &TModifica_habilidad::BitBtn2Click);
-    BitBtn3.setName("BitBtn3");
     BitBtn3.setCaption("&Aceptar");
     BitBtn3.setGlyph("ok");
     BitBtn3.setDefault(true);

@@ -18,26 +18,26 @@ class TModifica_habilidad : public ui::Form {
 public:
     explicit TModifica_habilidad(Programa& programa);
 
-    ui::GroupBox GroupBox1{*this};
+    ui::GroupBox GroupBox1{*this, "GroupBox1"};
     // Field labels, one per row.
-    ui::Label Label1{GroupBox1};
-    ui::Label Label2{GroupBox1};
-    ui::Label Label3{GroupBox1};
-    ui::Label Label4{GroupBox1};
-    ui::Label Label5{GroupBox1};
-    ui::Label Label6{GroupBox1};
-    ui::Label Label7{GroupBox1};
-    ui::Label Label8{GroupBox1};
-    ui::Edit edit1{GroupBox1};         // name
-    ui::MaskEdit MaskEdit1{GroupBox1}; // first cost
-    ui::MaskEdit MaskEdit2{GroupBox1}; // second cost: a digit, or "*" for any number of ranks
-    ui::MaskEdit MaskEdit3{GroupBox1}; // ranks at the start of the stage
-    ui::MaskEdit MaskEdit4{GroupBox1}; // ranks now
-    ui::MaskEdit MaskEdit5{GroupBox1}; // item bonus
-    ui::MaskEdit MaskEdit6{GroupBox1}; // special bonus 1
-    ui::MaskEdit MaskEdit7{GroupBox1}; // special bonus 2
-    ui::BitBtn BitBtn2{*this};
-    ui::BitBtn BitBtn3{*this};
+    ui::Label Label1{GroupBox1, "Label1"};
+    ui::Label Label2{GroupBox1, "Label2"};
+    ui::Label Label3{GroupBox1, "Label3"};
+    ui::Label Label4{GroupBox1, "Label4"};
+    ui::Label Label5{GroupBox1, "Label5"};
+    ui::Label Label6{GroupBox1, "Label6"};
+    ui::Label Label7{GroupBox1, "Label7"};
+    ui::Label Label8{GroupBox1, "Label8"};
+    ui::Edit edit1{GroupBox1, "edit1"};             // name
+    ui::MaskEdit MaskEdit1{GroupBox1, "MaskEdit1"}; // first cost
+    ui::MaskEdit MaskEdit2{GroupBox1, "MaskEdit2"}; // second cost: a digit, or "*" for any number of ranks
+    ui::MaskEdit MaskEdit3{GroupBox1, "MaskEdit3"}; // ranks at the start of the stage
+    ui::MaskEdit MaskEdit4{GroupBox1, "MaskEdit4"}; // ranks now
+    ui::MaskEdit MaskEdit5{GroupBox1, "MaskEdit5"}; // item bonus
+    ui::MaskEdit MaskEdit6{GroupBox1, "MaskEdit6"}; // special bonus 1
+    ui::MaskEdit MaskEdit7{GroupBox1, "MaskEdit7"}; // special bonus 2
+    ui::BitBtn BitBtn2{*this, "BitBtn2"};
+    ui::BitBtn BitBtn3{*this, "BitBtn3"};
 
     // Hand-over: the node being edited, set by `inicio`; the node itself is the result.
     THabilidad* habilidad_editada = nullptr;

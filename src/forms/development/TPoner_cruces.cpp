@@ -65,16 +65,12 @@ TPoner_cruces::TPoner_cruces(Programa& programa) : ui::Form(programa.app()), pro
         c.label.setBold(true);
         c.label.place(0, columna++);
     }
-
-    ListBox1.setName("ListBox1");
     ListBox1.setFont({"Courier New", 11, false, ui::Color::Black, true});
     ListBox1.setItemHeight(14);
     ListBox1.setWidth(623);
     ListBox1.setHeight(273);
     ListBox1.place(1, 0, 1, columna);
     ListBox1.OnKeyPress = ui::handler(this, &TPoner_cruces::ListBox1KeyPress);
-
-    Label12.setName("Label12");
     Label12.setCaption("Puntos de desarrollo:");
     Label12.place(2, 0, 1, 2);
 
@@ -100,15 +96,12 @@ TPoner_cruces::TPoner_cruces(Programa& programa) : ui::Form(programa.app()), pro
     Button3.OnClick = ui::handler(this, &TPoner_cruces::Button3Click);
     Button2.OnClick = ui::handler(this, &TPoner_cruces::Button2Click);
     BitBtn1.OnClick = ui::handler(this, &TPoner_cruces::BitBtn1Click);
-
-    BitBtn2.setName("BitBtn2");
     BitBtn2.setCaption("&Atras");
     BitBtn2.setGlyph("back");
     BitBtn2.setWidth(89);
     BitBtn2.setHeight(25);
     BitBtn2.place(3, 1, 1, 2);
     BitBtn2.OnClick = ui::handler(this, &TPoner_cruces::BitBtn2Click);
-    BitBtn3.setName("BitBtn3");
     BitBtn3.setCaption("&Siguiente");
     BitBtn3.setGlyph("next");
     BitBtn3.setDefault(true);

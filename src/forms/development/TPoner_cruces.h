@@ -53,26 +53,26 @@ public:
     static std::string titulo_nivel(int nivel);
 
     // Column headings over the list.
-    ui::Label Label1{*this};
-    ui::Label Label2{*this};
-    ui::Label Label3{*this};
-    ui::Label Label4{*this};
-    ui::Label Label5{*this};
-    ui::Label Label6{*this};
-    ui::Label Label7{*this};
-    ui::Label Label8{*this};
-    ui::Label Label10{*this};
-    ui::Label Label9{*this};
-    ui::Label Label11{*this};
-    ui::ListBox ListBox1{*this};
-    ui::Label Label12{*this};
-    ui::Button Button1{*this};
-    ui::Button Button4{*this};
-    ui::Button Button3{*this};
-    ui::Button Button2{*this};
-    ui::BitBtn BitBtn1{*this};
-    ui::BitBtn BitBtn2{*this};
-    ui::BitBtn BitBtn3{*this};
+    ui::Label Label1{*this, "Label1"};
+    ui::Label Label2{*this, "Label2"};
+    ui::Label Label3{*this, "Label3"};
+    ui::Label Label4{*this, "Label4"};
+    ui::Label Label5{*this, "Label5"};
+    ui::Label Label6{*this, "Label6"};
+    ui::Label Label7{*this, "Label7"};
+    ui::Label Label8{*this, "Label8"};
+    ui::Label Label10{*this, "Label10"};
+    ui::Label Label9{*this, "Label9"};
+    ui::Label Label11{*this, "Label11"};
+    ui::ListBox ListBox1{*this, "ListBox1"};
+    ui::Label Label12{*this, "Label12"};
+    ui::Button Button1{*this, "Button1"};
+    ui::Button Button4{*this, "Button4"};
+    ui::Button Button3{*this, "Button3"};
+    ui::Button Button2{*this, "Button2"};
+    ui::BitBtn BitBtn1{*this, "BitBtn1"};
+    ui::BitBtn BitBtn2{*this, "BitBtn2"};
+    ui::BitBtn BitBtn3{*this, "BitBtn3"};
 
     // Development points left in the current stage.
     std::int16_t puntos_restantes = 0;

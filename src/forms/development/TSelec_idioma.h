@@ -16,17 +16,17 @@ class TSelec_idioma : public ui::Form {
 public:
     explicit TSelec_idioma(Programa& programa);
 
-    ui::GroupBox GroupBox1{*this};
-    ui::ListBox ListBox1{GroupBox1};
-    ui::RadioGroup RadioGroup1{*this};
-    ui::RadioGroup RadioGroup3{*this};
-    ui::RadioGroup RadioGroup2{*this};
-    ui::Label Label1{*this};
-    ui::Label Label2{*this};
-    ui::Label Label3{*this};
-    ui::Label Label4{*this};
-    ui::BitBtn BitBtn2{*this};
-    ui::BitBtn BitBtn3{*this};
+    ui::GroupBox GroupBox1{*this, "GroupBox1"};
+    ui::ListBox ListBox1{GroupBox1, "ListBox1"};
+    ui::RadioGroup RadioGroup1{*this, "RadioGroup1"};
+    ui::RadioGroup RadioGroup3{*this, "RadioGroup3"};
+    ui::RadioGroup RadioGroup2{*this, "RadioGroup2"};
+    ui::Label Label1{*this, "Label1"};
+    ui::Label Label2{*this, "Label2"};
+    ui::Label Label3{*this, "Label3"};
+    ui::Label Label4{*this, "Label4"};
+    ui::BitBtn BitBtn2{*this, "BitBtn2"};
+    ui::BitBtn BitBtn3{*this, "BitBtn3"};
 
     // Hand-over variables. While the dialog runs `idioma_elegido` is the bare language ('' none);
     // after "&Aceptar" the skill's name ("Hablar " or "Leer/escr. " and the language); '' after

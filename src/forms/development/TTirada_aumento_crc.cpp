@@ -58,8 +58,6 @@ constexpr int fila_grid(int i) {
 TTirada_aumento_crc::TTirada_aumento_crc(Programa& programa) : ui::Form(programa.app()), programa_(programa) {
     setName("TTirada_aumento_crc");
     setCaption("TIRADAS DE AUMENTO DE CARACTERíSTICAS");
-
-    GroupBox1.setName("GroupBox1");
     GroupBox1.setCaption("Caracteristicas: ");
     GroupBox1.place(0, 0, 1, 2);
 
@@ -121,18 +119,13 @@ TTirada_aumento_crc::TTirada_aumento_crc(Programa& programa) : ui::Form(programa
         valor(*nueva[k], 36 + k, r, 4);
         filas_[i] = {nombre[k], temporal[k], potencial[k], tirada[k], nueva[k]};
     }
-
-    BitBtn3.setName("BitBtn3");
     BitBtn3.setCaption("A&leatorias");
     BitBtn3.place(fila_grid(11), 3, 1, 2);
     BitBtn3.OnClick = ui::handler(this, &TTirada_aumento_crc::BitBtn3Click);
-
-    BitBtn2.setName("BitBtn2");
     BitBtn2.setCaption("&Cancelar");
     BitBtn2.setGlyph("cancel");
     BitBtn2.place(1, 0);
     BitBtn2.OnClick = ui::handler(this, &TTirada_aumento_crc::BitBtn2Click);
-    BitBtn1.setName("BitBtn1");
     BitBtn1.setCaption("&Siguiente");
     BitBtn1.setGlyph("next");
     BitBtn1.setDefault(true);

@@ -58,33 +58,40 @@ class TTirada_aumento_crc : public ui::Form {
 public:
     explicit TTirada_aumento_crc(Programa& programa);
 
-    ui::GroupBox GroupBox1{*this};
+    ui::GroupBox GroupBox1{*this, "GroupBox1"};
     // Headings: "Características", "Temporal", "Potencial", "Tirada", and "Nueva" over "Temporal".
-    ui::Label Label21{GroupBox1}, Label1{GroupBox1}, Label3{GroupBox1}, Label2{GroupBox1}, Label46{GroupBox1},
-        Label35{GroupBox1};
+    ui::Label Label21{GroupBox1, "Label21"}, Label1{GroupBox1, "Label1"}, Label3{GroupBox1, "Label3"},
+        Label2{GroupBox1, "Label2"}, Label46{GroupBox1, "Label46"}, Label35{GroupBox1, "Label35"};
     // Characteristic names.
-    ui::Label Label11{GroupBox1}, Label12{GroupBox1}, Label13{GroupBox1}, Label14{GroupBox1},
-        Label15{GroupBox1}, Label16{GroupBox1}, Label17{GroupBox1}, Label18{GroupBox1}, Label19{GroupBox1},
-        Label20{GroupBox1};
+    ui::Label Label11{GroupBox1, "Label11"}, Label12{GroupBox1, "Label12"}, Label13{GroupBox1, "Label13"},
+        Label14{GroupBox1, "Label14"}, Label15{GroupBox1, "Label15"}, Label16{GroupBox1, "Label16"},
+        Label17{GroupBox1, "Label17"}, Label18{GroupBox1, "Label18"}, Label19{GroupBox1, "Label19"},
+        Label20{GroupBox1, "Label20"};
     // Temporary values before the gain.
-    ui::Label Label4{GroupBox1}, Label5{GroupBox1}, Label6{GroupBox1}, Label7{GroupBox1}, Label8{GroupBox1},
-        Label9{GroupBox1}, Label10{GroupBox1}, Label22{GroupBox1}, Label23{GroupBox1}, Label24{GroupBox1};
+    ui::Label Label4{GroupBox1, "Label4"}, Label5{GroupBox1, "Label5"}, Label6{GroupBox1, "Label6"},
+        Label7{GroupBox1, "Label7"}, Label8{GroupBox1, "Label8"}, Label9{GroupBox1, "Label9"},
+        Label10{GroupBox1, "Label10"}, Label22{GroupBox1, "Label22"}, Label23{GroupBox1, "Label23"},
+        Label24{GroupBox1, "Label24"};
     // Potentials.
-    ui::Label Label25{GroupBox1}, Label26{GroupBox1}, Label27{GroupBox1}, Label28{GroupBox1},
-        Label29{GroupBox1}, Label30{GroupBox1}, Label31{GroupBox1}, Label32{GroupBox1}, Label33{GroupBox1},
-        Label34{GroupBox1};
+    ui::Label Label25{GroupBox1, "Label25"}, Label26{GroupBox1, "Label26"}, Label27{GroupBox1, "Label27"},
+        Label28{GroupBox1, "Label28"}, Label29{GroupBox1, "Label29"}, Label30{GroupBox1, "Label30"},
+        Label31{GroupBox1, "Label31"}, Label32{GroupBox1, "Label32"}, Label33{GroupBox1, "Label33"},
+        Label34{GroupBox1, "Label34"};
     // Rolls.
-    ui::MaskEdit MaskEdit1{GroupBox1}, MaskEdit2{GroupBox1}, MaskEdit3{GroupBox1}, MaskEdit4{GroupBox1},
-        MaskEdit5{GroupBox1}, MaskEdit6{GroupBox1}, MaskEdit7{GroupBox1}, MaskEdit8{GroupBox1},
-        MaskEdit9{GroupBox1}, MaskEdit10{GroupBox1};
+    ui::MaskEdit MaskEdit1{GroupBox1, "MaskEdit1"}, MaskEdit2{GroupBox1, "MaskEdit2"},
+        MaskEdit3{GroupBox1, "MaskEdit3"}, MaskEdit4{GroupBox1, "MaskEdit4"},
+        MaskEdit5{GroupBox1, "MaskEdit5"}, MaskEdit6{GroupBox1, "MaskEdit6"},
+        MaskEdit7{GroupBox1, "MaskEdit7"}, MaskEdit8{GroupBox1, "MaskEdit8"},
+        MaskEdit9{GroupBox1, "MaskEdit9"}, MaskEdit10{GroupBox1, "MaskEdit10"};
     // New temporary values.
-    ui::Label Label36{GroupBox1}, Label37{GroupBox1}, Label38{GroupBox1}, Label39{GroupBox1},
-        Label40{GroupBox1}, Label41{GroupBox1}, Label42{GroupBox1}, Label43{GroupBox1}, Label44{GroupBox1},
-        Label45{GroupBox1};
-    ui::BitBtn BitBtn3{GroupBox1};
+    ui::Label Label36{GroupBox1, "Label36"}, Label37{GroupBox1, "Label37"}, Label38{GroupBox1, "Label38"},
+        Label39{GroupBox1, "Label39"}, Label40{GroupBox1, "Label40"}, Label41{GroupBox1, "Label41"},
+        Label42{GroupBox1, "Label42"}, Label43{GroupBox1, "Label43"}, Label44{GroupBox1, "Label44"},
+        Label45{GroupBox1, "Label45"};
+    ui::BitBtn BitBtn3{GroupBox1, "BitBtn3"};
 
-    ui::BitBtn BitBtn2{*this};
-    ui::BitBtn BitBtn1{*this};
+    ui::BitBtn BitBtn2{*this, "BitBtn2"};
+    ui::BitBtn BitBtn1{*this, "BitBtn1"};
 
     // The controls of characteristic i's row (1..10).
     struct Fila {

@@ -20,31 +20,22 @@ constexpr int tirada_habilidad_pv = 71;
 TTirada_pv::TTirada_pv(Programa& programa) : ui::Form(programa.app()), programa_(programa) {
     setName("TTirada_pv");
     setCaption("TIRADA DE DESARROLLO CORPORAL");
-
-    GroupBox1.setName("GroupBox1");
     GroupBox1.place(0, 0, 1, 2);
-    Label1.setName("Label1");
     Label1.setCaption("Tirada: ");
     Label1.place(0, 0);
-    MaskEdit7.setName("MaskEdit7");
     MaskEdit7.setEditMask("99;0;_");
     MaskEdit7.setMaxLength(2);
     MaskEdit7.setWidthChars(2);
     MaskEdit7.place(0, 1);
-    Label2.setName("Label2");
     Label2.setCaption("+3");
     Label2.place(0, 2);
-    BitBtn1.setName("BitBtn1");
     BitBtn1.setCaption("A&leatoria");
     BitBtn1.place(0, 3);
     BitBtn1.OnClick = ui::handler(this, &TTirada_pv::BitBtn1Click);
-
-    BitBtn2.setName("BitBtn2");
     BitBtn2.setCaption("&Cancelar");
     BitBtn2.setGlyph("cancel");
     BitBtn2.place(1, 0);
     BitBtn2.OnClick = ui::handler(this, &TTirada_pv::BitBtn2Click);
-    BitBtn3.setName("BitBtn3");
     BitBtn3.setCaption("&Aceptar");
     BitBtn3.setGlyph("ok");
     BitBtn3.setDefault(true);

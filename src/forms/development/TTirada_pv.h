@@ -14,13 +14,13 @@ class TTirada_pv : public ui::Form {
 public:
     explicit TTirada_pv(Programa& programa);
 
-    ui::GroupBox GroupBox1{*this};
-    ui::Label Label1{GroupBox1};
-    ui::MaskEdit MaskEdit7{GroupBox1};
-    ui::Label Label2{GroupBox1};
-    ui::BitBtn BitBtn1{GroupBox1};
-    ui::BitBtn BitBtn2{*this};
-    ui::BitBtn BitBtn3{*this};
+    ui::GroupBox GroupBox1{*this, "GroupBox1"};
+    ui::Label Label1{GroupBox1, "Label1"};
+    ui::MaskEdit MaskEdit7{GroupBox1, "MaskEdit7"};
+    ui::Label Label2{GroupBox1, "Label2"};
+    ui::BitBtn BitBtn1{GroupBox1, "BitBtn1"};
+    ui::BitBtn BitBtn2{*this, "BitBtn2"};
+    ui::BitBtn BitBtn3{*this, "BitBtn3"};
 
     // Hand-over variable: the accepted roll (with the 3 of the ability); 0 = cancelled.
     std::int16_t tirada_pv = 0;

@@ -25,12 +25,9 @@ TForm37::TForm37(Programa& programa) : ui::Form(programa.app()), programa_(progr
     setClientSize(640, 480);
     setCentered(true);
     setBackgroundColor(ui::Color::White);
-
-    ScrollBox1.setName("ScrollBox1");
     ScrollBox1.place(0, 0);
     ScrollBox1.setWidth(609);
     ScrollBox1.setHeight(409);
-    ListBox1.setName("ListBox1");
     ListBox1.setFont({"Courier New", 11, false, ui::Color::Black, true});
     ListBox1.setItemHeight(14);
     ListBox1.setWidth(861);
@@ -72,13 +69,10 @@ TForm37::TForm37(Programa& programa) : ui::Form(programa.app()), programa_(progr
         if (!e.atajo.empty()) e.item.setShortCut(e.atajo);
         if (e.click) e.item.OnClick = ui::handler(this, e.click);
     }
-
-    OpenDialog1.setName("OpenDialog1");
     OpenDialog1.setDefaultExt("psj");
     OpenDialog1.setFilter("Personaje|*.psj");
     OpenDialog1.setFileMustExist(true);
     OpenDialog1.setPathMustExist(true);
-    SaveDialog1.setName("SaveDialog1");
     SaveDialog1.setDefaultExt("psj");
     SaveDialog1.setFilter("Personaje|*.psj");
     SaveDialog1.setOverwritePrompt(true);

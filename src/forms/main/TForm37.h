@@ -14,8 +14,8 @@ class TForm37 : public ui::Form {
 public:
     explicit TForm37(Programa& programa);
 
-    ui::ScrollBox ScrollBox1{*this};
-    ui::ListBox ListBox1{ScrollBox1};
+    ui::ScrollBox ScrollBox1{*this, "ScrollBox1"};
+    ui::ListBox ListBox1{ScrollBox1, "ListBox1"};
 
     ui::MainMenu MainMenu1{*this};
     ui::MenuItem sa1{MainMenu1};

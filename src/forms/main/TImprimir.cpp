@@ -54,19 +54,15 @@ const char* const cabecera_habilidades =
 TImprimir::TImprimir(Programa& programa) : ui::Form(programa.app()), programa_(programa) {
     setName("TImprimir");
     setCaption("Imprimir");
-    ListBox1.setName("ListBox1");
     ListBox1.setFont({"Courier New", 11, false, ui::Color::Black, true});
     ListBox1.setItemHeight(14);
     ListBox1.place(0, 0, 1, 2);
-    Button1.setName("Button1");
     Button1.setCaption("Imprimir");
     Button1.place(1, 0);
     Button1.OnClick = ui::handler(this, &TImprimir::Button1Click);
-    Button2.setName("Button2");
     Button2.setCaption("Cerrar");
     Button2.place(1, 1);
     Button2.OnClick = ui::handler(this, &TImprimir::Button2Click);
-    PrintDialog1.setName("PrintDialog1");
 }
 
 std::string TImprimir::linea_idioma(int r) const {

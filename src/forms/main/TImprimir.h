@@ -16,9 +16,9 @@ class TImprimir : public ui::Form {
 public:
     explicit TImprimir(Programa& programa);
 
-    ui::ListBox ListBox1{*this};
-    ui::Button Button1{*this};
-    ui::Button Button2{*this};
+    ui::ListBox ListBox1{*this, "ListBox1"};
+    ui::Button Button1{*this, "Button1"};
+    ui::Button Button2{*this, "Button2"};
     ui::PrintDialog PrintDialog1{*this};
 
     // Composes the character sheet into ListBox1 (called directly; the form is never shown).

@@ -40,11 +40,9 @@ std::string etiqueta_nivel(int nivel) {
 TImprimir_hoja_magia::TImprimir_hoja_magia(Programa& programa)
     : ui::Form(programa.app()), programa_(programa) {
     setName("TImprimir_hoja_magia");
-    ListBox1.setName("ListBox1");
     ListBox1.setFont({"Courier New", 11, false, ui::Color::Black, true});
     ListBox1.setItemHeight(14);
     ListBox1.place(0, 0);
-    Button1.setName("Button1");
     Button1.place(1, 0);
     Button1.OnClick = ui::handler(this, &TImprimir_hoja_magia::Button1Click);
 }

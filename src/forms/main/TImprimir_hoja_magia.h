@@ -11,8 +11,8 @@ class TImprimir_hoja_magia : public ui::Form {
 public:
     explicit TImprimir_hoja_magia(Programa& programa);
 
-    ui::ListBox ListBox1{*this};
-    ui::Button Button1{*this};
+    ui::ListBox ListBox1{*this, "ListBox1"};
+    ui::Button Button1{*this, "Button1"};
 
     // Composes the spell sheet into ListBox1, copies it into TImprimir and prints it there
     // (called directly; the form is never shown).

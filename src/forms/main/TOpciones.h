@@ -13,14 +13,14 @@ class TOpciones : public ui::Form {
 public:
     explicit TOpciones(Programa& programa);
 
-    ui::GroupBox GroupBox1{*this};
-    ui::RadioGroup opcion_decimales{GroupBox1};
-    ui::RadioGroup bonificacion_opciones{GroupBox1};
-    ui::RadioGroup crc_opciones{GroupBox1};
-    ui::CheckBox CheckBox1{GroupBox1};
-    ui::CheckBox CheckBox2{GroupBox1};
-    ui::BitBtn BitBtn2{*this};
-    ui::BitBtn BitBtn3{*this};
+    ui::GroupBox GroupBox1{*this, "GroupBox1"};
+    ui::RadioGroup opcion_decimales{GroupBox1, "opcion_decimales"};
+    ui::RadioGroup bonificacion_opciones{GroupBox1, "bonificacion_opciones"};
+    ui::RadioGroup crc_opciones{GroupBox1, "crc_opciones"};
+    ui::CheckBox CheckBox1{GroupBox1, "CheckBox1"};
+    ui::CheckBox CheckBox2{GroupBox1, "CheckBox2"};
+    ui::BitBtn BitBtn2{*this, "BitBtn2"};
+    ui::BitBtn BitBtn3{*this, "BitBtn3"};
 
     // Hand-over flag: true when the dialog was left with "&Cancelar".
     bool cancelado_opciones = false;
