@@ -17,6 +17,7 @@
 #include "forms/background/TSelec_objeto_encantado.h"
 #include "forms/background/TSelec_rango_5.h"
 #include "forms/background/TSelec_riqueza.h"
+#include "forms/escena.h"
 #include "forms/main/programa.h"
 #include "ui/testing/scripted_user.h"
 
@@ -26,6 +27,8 @@ using ui::testing::ScriptedUser;
 
 namespace {
 
+using prueba::AzarGuion;
+
 using Textos = std::vector<std::string>;
 
 const std::string sin_tirada = "Introduce una tirada primero.";
@@ -34,23 +37,8 @@ const std::string no_mas_idiomas = "No puedes aprender mas idiomas.";
 const std::string perderlos = "Puede aprender mas idiomas, ¿quiere perderlos?";
 
 // Draws taken from a list, each request recorded.
-class AzarGuion : public Azar {
-public:
-    std::deque<int> valores;
-    std::vector<int> pedidos;
-    int draw(int n) override {
-        pedidos.push_back(n);
-        const int v = valores.front();
-        valores.pop_front();
-        return v;
-    }
-};
-
 // A character at the background step who knows two languages, with a free entry between them.
-struct Escena {
-    ui::Application app;
-    ScriptedUser user{app};
-    Programa programa{app};
+struct Escena : prueba::EscenaPrograma {
     AzarGuion azar;
     TSelec_estatus& estatus = programa.Selec_estatus();
     TSelec_maldicion& maldicion = programa.Selec_maldicion();

@@ -19,6 +19,7 @@
 #include "forms/background/tiradas_habilidad.h"
 #include "forms/common/TSelec_lista.h"
 #include "forms/development/TTirada_pv.h"
+#include "forms/escena.h"
 #include "forms/main/programa.h"
 #include "ui/testing/scripted_user.h"
 
@@ -28,22 +29,12 @@ using ui::testing::ScriptedUser;
 
 namespace {
 
+using prueba::AzarGuion;
+
 const std::string sin_tirada = "Introduzca una tirada primero.";
 const std::string ya_posee = "Ya posee esa habilidad especial.";
 
 // Draws taken from a list, each request recorded.
-class AzarGuion : public Azar {
-public:
-    std::deque<int> valores;
-    std::vector<int> pedidos;
-    int draw(int n) override {
-        pedidos.push_back(n);
-        const int v = valores.front();
-        valores.pop_front();
-        return v;
-    }
-};
-
 THabilidad nodo(int id, int tipo_arma = 0, int bonif_especial1 = 0, int coste1 = 0, int coste2 = 0) {
     THabilidad h;
     h.id = static_cast<std::int16_t>(id);
@@ -57,10 +48,7 @@ THabilidad nodo(int id, int tipo_arma = 0, int bonif_especial1 = 0, int coste1 =
 
 // A magician of essence at the background step, with a few skills of every kind the abilities
 // touch and bonuses that keep total = normal + race + special.
-struct Escena {
-    ui::Application app;
-    ScriptedUser user{app};
-    Programa programa{app};
+struct Escena : prueba::EscenaPrograma {
     AzarGuion azar;
     TSelec_habilidad_especial& especial = programa.Selec_habilidad_especial();
     TSelec_habilidad_armas& armas = programa.Selec_habilidad_armas();

@@ -23,6 +23,7 @@
 #include "forms/background/TSelec_rango_5.h"
 #include "forms/background/TSelec_riqueza.h"
 #include "forms/background/Tselec_habilidad_secundaria_hoja.h"
+#include "forms/escena.h"
 #include "forms/main/programa.h"
 #include "ui/items.h"
 #include "ui/testing/scripted_user.h"
@@ -166,10 +167,7 @@ void personaje_de_prueba(Programa& programa, int raza) {
 }
 
 // A fresh program with the test character and the dialog with answered option dialogs.
-struct Escena {
-    ui::Application app;
-    ScriptedUser user{app};
-    Programa programa{app};
+struct Escena : prueba::EscenaPrograma {
     Historial d{programa};
 
     explicit Escena(int raza = Hombre_comun) {

@@ -26,6 +26,7 @@
 #include "forms/creation/TSelec_idioma_nivel10.h"
 #include "forms/creation/TSelec_listas_archimago.h"
 #include "forms/development/TSelec_idioma.h"
+#include "forms/escena.h"
 #include "forms/main/programa.h"
 #include "ui/items.h"
 #include "ui/testing/scripted_user.h"
@@ -67,10 +68,7 @@ struct Azar_fijo : Azar {
 };
 
 // A fresh program over the scripted user, with a Mago whose "Música" costs (2, 5).
-struct Escena {
-    ui::Application app;
-    ScriptedUser user{app};
-    Programa programa{app};
+struct Escena : prueba::EscenaPrograma {
 
     Escena() {
         Personaje& pj = programa.pj();

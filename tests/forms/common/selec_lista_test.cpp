@@ -9,6 +9,7 @@
 #include "core/catalogo.h"
 #include "core/tablas.h"
 #include "forms/common/TSelec_lista.h"
+#include "forms/escena.h"
 #include "forms/main/programa.h"
 #include "ui/testing/scripted_user.h"
 
@@ -23,10 +24,7 @@ const std::string sin_partes = "No puedes aprender mas partes de esa lista.";
 const std::string sin_partes_arcana = "No puedes aprender más partes de esa lista.";
 const std::string nivel_conocido = "Nivel conocido de la lista seleccionada = ";
 
-struct Escena {
-    ui::Application app;
-    ScriptedUser user{app};
-    Programa programa{app};
+struct Escena : prueba::EscenaPrograma {
     TSelec_lista& dlg = programa.Selec_lista();
 
     explicit Escena(int profesion = Clerigo, int reino = 2) {

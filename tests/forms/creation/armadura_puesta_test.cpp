@@ -22,6 +22,7 @@
 #include "forms/creation/TTira_poten.h"
 #include "forms/development/TPoner_cruces.h"
 #include "forms/development/TTirada_aumento_crc.h"
+#include "forms/escena.h"
 #include "forms/main/TImprimir.h"
 #include "forms/main/programa.h"
 #include "ui/testing/scripted_user.h"
@@ -42,10 +43,7 @@ const std::vector<std::string> lineas_esperadas = {
     "CU: At-5     -100", "CR: At-10      -70", "CO: At-20     -120",
 };
 
-struct Escena {
-    ui::Application app;
-    ScriptedUser user{app};
-    Programa programa{app};
+struct Escena : prueba::EscenaPrograma {
     TSelec_armadura_puesta& dlg = programa.Selec_armadura_puesta();
     TPoner_cruces& cruces = programa.Poner_cruces();
 

@@ -17,6 +17,7 @@
 #include "forms/creation/TSelec_listas_archimago.h"
 #include "forms/creation/TSelec_listas_base.h"
 #include "forms/creation/TTira_poten.h"
+#include "forms/escena.h"
 #include "forms/main/programa.h"
 #include "ui/testing/scripted_user.h"
 
@@ -31,10 +32,7 @@ const std::string repetido = "Ese idioma ya ha sido seleccionado.";
 const std::string perderlos = "Puede aprender mas idiomas, ¿quiere perderlos?";
 const std::string falta_coste = "Falta algún coste por asignar.";
 
-struct Escena {
-    ui::Application app;
-    ScriptedUser user{app};
-    Programa programa{app};
+struct Escena : prueba::EscenaPrograma {
     TTira_poten& poten = programa.Tira_poten();
     TSelec_idioma_nivel10& idiomas = programa.Selec_idioma_nivel10();
     TAsigna_coste_armas& costes = programa.Asigna_coste_armas();

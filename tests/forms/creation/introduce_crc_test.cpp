@@ -9,6 +9,7 @@
 #include "core/azar.h"
 #include "forms/creation/TIntroduce_crc.h"
 #include "forms/creation/TSelec_raza_prof_reino.h"
+#include "forms/escena.h"
 #include "forms/main/programa.h"
 #include "ui/testing/scripted_user.h"
 
@@ -18,26 +19,13 @@ using ui::testing::ScriptedUser;
 
 namespace {
 
+using prueba::AzarGuion;
+
 const std::string falta = "Falta introducir alguna característica.";
 const std::string menor = "Alguna característica tiene un valor menor que 20.";
 
 // Draws taken from a list, each request recorded.
-class AzarGuion : public Azar {
-public:
-    std::deque<int> valores;
-    std::vector<int> pedidos;
-    int draw(int n) override {
-        pedidos.push_back(n);
-        const int v = valores.front();
-        valores.pop_front();
-        return v;
-    }
-};
-
-struct Escena {
-    ui::Application app;
-    ScriptedUser user{app};
-    Programa programa{app};
+struct Escena : prueba::EscenaPrograma {
     TIntroduce_crc& dlg = programa.Introduce_crc();
     TSelec_raza_prof_reino& raza = programa.Selec_raza_prof_reino();
 

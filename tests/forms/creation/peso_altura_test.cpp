@@ -10,6 +10,7 @@
 #include "core/tablas.h"
 #include "forms/creation/TSelec_armadura_puesta.h"
 #include "forms/creation/TSelec_peso_altura.h"
+#include "forms/escena.h"
 #include "forms/main/programa.h"
 #include "ui/testing/scripted_user.h"
 
@@ -19,6 +20,8 @@ using ui::testing::ScriptedUser;
 
 namespace {
 
+using prueba::AzarGuion;
+
 const std::string faltan_nombres = "Tiene que rellenar los campos de nombre.";
 const std::string falta_altura = "Tiene que introducir una altura.";
 const std::string falta_apariencia = "Tiene que introducir la tirada de apariencia (1-00).";
@@ -26,27 +29,8 @@ const std::string apariencia_cero = "La tirada de apariencia no puede ser 0.";
 const std::string falta_peso = "Tiene que introducir un peso.";
 
 // A generator that hands out the draws the test queued and records what was asked.
-struct Azar_guion : Azar {
-    std::deque<int> valores;
-    std::vector<int> pedidos;
-    int draw(int n) override {
-        pedidos.push_back(n);
-        if (valores.empty()) {
-            ADD_FAILURE() << "unexpected draw(" << n << ")";
-            return 0;
-        }
-        const int v = valores.front();
-        valores.pop_front();
-        EXPECT_LT(v, n) << "scripted draw out of range";
-        return v;
-    }
-};
-
-struct Escena {
-    ui::Application app;
-    ScriptedUser user{app};
-    Programa programa{app};
-    Azar_guion azar;
+struct Escena : prueba::EscenaPrograma {
+    AzarGuion azar;
     TSelec_peso_altura& dlg = programa.Selec_peso_altura();
     TSelec_armadura_puesta& armadura = programa.Selec_armadura_puesta();
 
@@ -117,7 +101,7 @@ TEST(GeneradorPesoAltura, TiradaAbierta) {
     };
     for (const Caso& c : casos) {
         SCOPED_TRACE(testing::PrintToString(c.draws));
-        Azar_guion azar;
+        AzarGuion azar;
         azar.valores.assign(c.draws.begin(), c.draws.end());
         EXPECT_EQ(tirada_abierta(azar, c.bajo), c.tirada);
         EXPECT_TRUE(azar.valores.empty());
@@ -160,7 +144,7 @@ TEST(GeneradorPesoAltura, LasTablasCrecenFilaAFila) {
     for (int raza = 0; raza < numero_razas; ++raza) {
         for (bool hombre : {true, false}) {
             SCOPED_TRACE(testing::Message() << nombre_raza(raza) << (hombre ? " M" : " W"));
-            Azar_guion azar;
+            AzarGuion azar;
             std::vector<int> m;
             for (int tirada = 1; tirada <= 100; ++tirada) {
                 azar.valores = {tirada - 1};
@@ -188,7 +172,7 @@ TEST(GeneradorPesoAltura, LasTablasCrecenFilaAFila) {
     const int tirada_cero[6] = {41, 51, 41, 31, 46, 21};
     for (int t = 1; t <= 6; ++t) {
         SCOPED_TRACE(t);
-        Azar_guion azar;
+        AzarGuion azar;
         azar.valores = {tirada_cero[t - 1] - 1, tirada_cero[t - 1] - 1};
         EXPECT_EQ(calcula_peso(azar, raza_de_tabla[t - 1], 1, t, true), pesos[t - 1][0]);
         EXPECT_EQ(calcula_peso(azar, raza_de_tabla[t - 1], 27, t, true), pesos[t - 1][1]);
@@ -220,7 +204,7 @@ TEST(GeneradorPesoAltura, Alturas) {
         SCOPED_TRACE(c.que);
         Personaje pj;
         if (c.habilidad19) pj.habilidades_especiales[4] = {19, 0};
-        Azar_guion azar;
+        AzarGuion azar;
         azar.valores.assign(c.draws.begin(), c.draws.end());
         int fila = 0, tabla = 0;
         const Pies_pulgadas a = calcula_altura(azar, pj, c.raza, c.hombre, fila, tabla);
@@ -259,7 +243,7 @@ TEST(GeneradorPesoAltura, ModificadorDeConstitucion) {
     };
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.que);
-        Azar_guion azar;
+        AzarGuion azar;
         azar.valores = {c.tirada - 1};
         EXPECT_EQ(modificador_peso(azar, c.raza, c.hombre), c.modificador);
         EXPECT_EQ(azar.pedidos, std::vector<int>{100});
@@ -285,7 +269,7 @@ TEST(GeneradorPesoAltura, Pesos) {
     };
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.que);
-        Azar_guion azar;
+        AzarGuion azar;
         azar.valores = {c.tirada - 1};
         EXPECT_EQ(calcula_peso(azar, c.raza, c.fila, c.tabla, c.hombre), c.libras);
     }
@@ -324,7 +308,7 @@ TEST(GeneradorPesoAltura, NombreDeSilabas) {
     };
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.nombre);
-        Azar_guion azar;
+        AzarGuion azar;
         azar.valores.assign(c.draws.begin(), c.draws.end());
         EXPECT_EQ(nombre_aleatorio(azar), c.nombre);
         EXPECT_EQ(azar.pedidos, c.pedidos);

@@ -15,6 +15,7 @@
 #include "forms/creation/TSelec_armas.h"
 #include "forms/creation/TSelec_mano.h"
 #include "forms/development/TPoner_cruces.h"
+#include "forms/escena.h"
 #include "forms/main/programa.h"
 #include "ui/testing/scripted_user.h"
 
@@ -60,10 +61,7 @@ constexpr int profesion = 4;
 
 // A character at the armour step: costs dealt, armour ranks cleared, abilities and a weapons list
 // left from elsewhere, so that the steps show what they clear.
-struct Escena {
-    ui::Application app;
-    ScriptedUser user{app};
-    Programa programa{app};
+struct Escena : prueba::EscenaPrograma {
     TSelec_armadura& armadura = programa.Selec_armadura();
     TSelec_armas& armas = programa.Selec_armas();
     TSelec_mano& mano = programa.Selec_mano();

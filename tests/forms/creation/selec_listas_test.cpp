@@ -12,6 +12,7 @@
 #include "forms/creation/TSelec_armadura.h"
 #include "forms/creation/TSelec_listas_archimago.h"
 #include "forms/creation/TSelec_listas_base.h"
+#include "forms/escena.h"
 #include "forms/main/programa.h"
 #include "ui/testing/scripted_user.h"
 
@@ -27,10 +28,7 @@ const std::string ya_elegida = "Esa lista ya ha sido seleccionada.";
 using Seis = Arreglo<std::uint8_t, 1, 6>;
 using Cuatro = Arreglo<std::uint8_t, 1, 4>;
 
-struct Escena {
-    ui::Application app;
-    ScriptedUser user{app};
-    Programa programa{app};
+struct Escena : prueba::EscenaPrograma {
     TSelec_listas_archimago& archimago = programa.Selec_listas_archimago();
     TSelec_listas_base& base = programa.Selec_listas_base();
     TSelec_armadura& armadura = programa.Selec_armadura();

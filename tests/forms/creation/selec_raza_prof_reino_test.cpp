@@ -15,6 +15,7 @@
 #include "forms/creation/TSelec_crc_ppals.h"
 #include "forms/creation/TSelec_raza_prof_reino.h"
 #include "forms/creation/TTira_poten.h"
+#include "forms/escena.h"
 #include "forms/main/programa.h"
 #include "ui/testing/scripted_user.h"
 
@@ -38,10 +39,7 @@ constexpr int pos_hombre_alto = 0, pos_tribu_oso = 5, pos_elfo_alto = 8, pos_elf
               pos_elfo_gris = 11, pos_enano = 20, pos_hobbit_albo = 22, pos_hobbit_peloso = 24,
               pos_troll = 29, pos_hombre_grande = 31;
 
-struct Escena {
-    ui::Application app;
-    ScriptedUser user{app};
-    Programa programa{app};
+struct Escena : prueba::EscenaPrograma {
     TSelec_raza_prof_reino& dlg = programa.Selec_raza_prof_reino();
     TIntroduce_crc& intro = programa.Introduce_crc();
     TSelec_crc_ppals& ppals = programa.Selec_crc_ppals();
@@ -693,10 +691,7 @@ TEST(Selec_raza_prof_reino, SinOficioConocido) {
 // The principal-characteristics dialog on its own
 // ---------------------------------------------------------------------------------------------
 
-struct EscenaPpals {
-    ui::Application app;
-    ScriptedUser user{app};
-    Programa programa{app};
+struct EscenaPpals : prueba::EscenaPrograma {
     TSelec_crc_ppals& dlg = programa.Selec_crc_ppals();
 
     // "1" enabled, "0" disabled, "x" ticked, for boxes 1..10.

@@ -11,6 +11,7 @@
 #include "core/texto.h"
 #include "forms/creation/TSelec_idioma_nivel10.h"
 #include "forms/creation/TTira_poten.h"
+#include "forms/escena.h"
 #include "forms/main/programa.h"
 #include "ui/testing/scripted_user.h"
 
@@ -20,32 +21,16 @@ using ui::testing::ScriptedUser;
 
 namespace {
 
+using prueba::AzarGuion;
+
 const std::string falta_tirada = "Falta introducir alguna tirada.";
 
 // A generator that hands out the draws the test queued.
-struct Azar_guion : Azar {
-    std::deque<int> valores;
-    std::vector<int> pedidos;
-    int draw(int n) override {
-        pedidos.push_back(n);
-        if (valores.empty()) {
-            ADD_FAILURE() << "unexpected draw(" << n << ")";
-            return 0;
-        }
-        const int v = valores.front();
-        valores.pop_front();
-        return v;
-    }
-};
-
 // Temporary values chosen so that the rows fall in different rows of the potential table.
 constexpr int temporales[10] = {10, 30, 100, 100, 85, 50, 60, 95, 98, 24};
 
-struct Escena {
-    ui::Application app;
-    ScriptedUser user{app};
-    Programa programa{app};
-    Azar_guion azar;
+struct Escena : prueba::EscenaPrograma {
+    AzarGuion azar;
     TTira_poten& dlg = programa.Tira_poten();
     TSelec_idioma_nivel10& idiomas = programa.Selec_idioma_nivel10();
 

@@ -15,6 +15,7 @@
 #include "core/texto.h"
 #include "forms/development/TModifica_crc.h"
 #include "forms/development/formato_modifica.h"
+#include "forms/escena.h"
 #include "forms/main/TForm37.h"
 #include "forms/main/TImprimir.h"
 #include "forms/main/programa.h"
@@ -104,27 +105,8 @@ TEST(FormatoModifica, TextoAEnteroYTemporalSobrePotencial) {
 // The dialog
 // ---------------------------------------------------------------------------------------------
 
-// A folder of its own with a cost table, so that the main window can start.
-struct Carpeta {
-    std::filesystem::path ruta;
-    Carpeta()
-        : ruta(std::filesystem::temp_directory_path() /
-               ("talix-modifica-crc-" +
-                std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()) + "-" +
-                std::to_string(::testing::UnitTest::GetInstance()->random_seed()))) {
-        std::filesystem::remove_all(ruta);
-        std::filesystem::create_directories(ruta);
-        std::ofstream f(ruta / "costes.tab", std::ios::binary);
-        f << std::string(t_costes::tamano_fichero, '\x02');
-    }
-    ~Carpeta() { std::filesystem::remove_all(ruta); }
-};
-
-struct Escena {
-    Carpeta carpeta;
-    ui::Application app;
-    ScriptedUser user{app};
-    Programa programa{app};
+struct Escena : prueba::EscenaPrograma {
+    prueba::Carpeta carpeta;
     TModifica_crc& dlg = programa.Modifica_crc();
     TForm37& main = programa.Form37();
 
@@ -427,22 +409,7 @@ TEST(TModifica_crc, CancelarNoGuardaNada) {
 
 // Through the main window's menu: the recomputation and the refreshed sheet follow the dialog.
 struct EscenaMenu : Escena {
-    // Starts the program with the hand-built character in place, runs `pasos` and leaves.
-    void ejecuta(const std::function<void()>& pasos) {
-        user.check(main, [&] {
-            programa.juego().personaje_creado = false;
-            main.habilita_personaje(true);
-            main.ListBox1.Items().Add("una hoja vieja");
-        });
-        pasos();
-        user.menu(main.Salir1);
-        user.run([&] { programa.ejecuta(); });
-    }
-    // The lines the sheet composes from the state as it is now.
-    std::vector<std::string> hoja() {
-        programa.Imprimir().FormActivate(nullptr);
-        return programa.Imprimir().ListBox1.Items().texts();
-    }
+    void ejecuta(const std::function<void()>& pasos) { ejecuta_con_personaje(false, pasos); }
 };
 
 TEST(TModifica_crc, DesdeElMenuRecalculaYRefrescaLaHoja) {

@@ -14,6 +14,7 @@
 #include "core/texto.h"
 #include "forms/development/TModifica_hab_fija.h"
 #include "forms/development/formato_modifica.h"
+#include "forms/escena.h"
 #include "forms/main/TForm37.h"
 #include "forms/main/TImprimir.h"
 #include "forms/main/programa.h"
@@ -34,31 +35,12 @@ const char* const abreviaturas[] = {"XX", "Ra", "Em", "In", "Pr", "Co", "Co", "P
 // The characteristic each line takes its bonus from (line 1 none).
 const int crc_linea[] = {0, Rapidez, Empatia, Intuicion, Presencia, Constitucion, Constitucion, Presencia};
 
-// A folder of its own with a cost table, so that the main window can start.
-struct Carpeta {
-    std::filesystem::path ruta;
-    Carpeta()
-        : ruta(std::filesystem::temp_directory_path() /
-               ("talix-modifica-fija-" +
-                std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()) + "-" +
-                std::to_string(::testing::UnitTest::GetInstance()->random_seed()))) {
-        std::filesystem::remove_all(ruta);
-        std::filesystem::create_directories(ruta);
-        std::ofstream f(ruta / "costes.tab", std::ios::binary);
-        f << std::string(t_costes::tamano_fichero, '\x02');
-    }
-    ~Carpeta() { std::filesystem::remove_all(ruta); }
-};
-
 struct Bonos {
     int C, P, O, E1, E2;
 };
 
-struct Escena {
-    Carpeta carpeta;
-    ui::Application app;
-    ScriptedUser user{app};
-    Programa programa{app};
+struct Escena : prueba::EscenaPrograma {
+    prueba::Carpeta carpeta;
     TModifica_hab_fija& dlg = programa.Modifica_hab_fija();
     TForm37& main = programa.Form37();
 

@@ -9,6 +9,7 @@
 #include "core/tablas.h"
 #include "forms/common/TSelec_lista.h"
 #include "forms/development/TModifica_habilidad.h"
+#include "forms/escena.h"
 #include "forms/main/programa.h"
 #include "ui/testing/scripted_user.h"
 
@@ -35,10 +36,7 @@ struct Nodo {
     int coste1, coste2, rangos, rangos_nuevos, objeto, especial1, especial2;
 };
 
-struct Escena {
-    ui::Application app;
-    ScriptedUser user{app};
-    Programa programa{app};
+struct Escena : prueba::EscenaPrograma {
     TModifica_habilidad& dlg = programa.Modifica_habilidad();
 
     // A Mago of Esencia at level 1, so that the list picker offers the open essence lists.

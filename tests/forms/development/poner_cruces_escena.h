@@ -14,6 +14,7 @@
 #include "core/lista_habilidades.h"
 #include "core/tablas.h"
 #include "forms/development/TPoner_cruces.h"
+#include "forms/escena.h"
 #include "forms/main/programa.h"
 #include "ui/testing/scripted_user.h"
 
@@ -23,10 +24,7 @@ using namespace talix;
 using ui::testing::BoxKind;
 using ui::testing::ScriptedUser;
 
-struct Escena {
-    ui::Application app;
-    ScriptedUser user{app};
-    Programa programa{app};
+struct Escena : prueba::EscenaPrograma {
     TPoner_cruces& dlg = programa.Poner_cruces();
     std::string costes = std::string(t_costes::tamano_fichero, '\0');
 

@@ -15,6 +15,7 @@
 #include "forms/creation/TSelec_armas.h"
 #include "forms/development/TIntroduce_habilidad.h"
 #include "forms/development/TSelec_idioma.h"
+#include "forms/escena.h"
 #include "forms/main/programa.h"
 #include "ui/items.h"
 #include "ui/testing/scripted_user.h"
@@ -44,10 +45,7 @@ std::string tabla_costes(const std::vector<std::tuple<int, int, int, int>>& celd
 const int fila_linguistica = tabla_habilidades[hab_linguistica].fila_coste;
 
 // A fresh program over the scripted user, with a Mago whose weapon category t costs (t, t + 1).
-struct Escena {
-    ui::Application app;
-    ScriptedUser user{app};
-    Programa programa{app};
+struct Escena : prueba::EscenaPrograma {
 
     Escena() {
         Personaje& pj = programa.pj();

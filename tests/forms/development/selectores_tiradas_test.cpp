@@ -13,6 +13,7 @@
 #include "core/tablas.h"
 #include "forms/development/TTirada_lista.h"
 #include "forms/development/TTirada_pv.h"
+#include "forms/escena.h"
 #include "forms/main/programa.h"
 #include "ui/testing/scripted_user.h"
 
@@ -22,23 +23,10 @@ using ui::testing::ScriptedUser;
 
 namespace {
 
-// Draws taken from a list, each request recorded.
-class AzarGuion : public Azar {
-public:
-    std::deque<int> valores;
-    std::vector<int> pedidos;
-    int draw(int n) override {
-        pedidos.push_back(n);
-        const int v = valores.front();
-        valores.pop_front();
-        return v;
-    }
-};
+using prueba::AzarGuion;
 
-struct Escena {
-    ui::Application app;
-    ScriptedUser user{app};
-    Programa programa{app};
+// Draws taken from a list, each request recorded.
+struct Escena : prueba::EscenaPrograma {
     AzarGuion azar;
     TTirada_pv& pv = programa.Tirada_pv();
     TTirada_lista& lista = programa.Tirada_lista();

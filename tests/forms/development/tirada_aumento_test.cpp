@@ -15,6 +15,7 @@
 #include "core/texto.h"
 #include "forms/development/TPoner_cruces.h"
 #include "forms/development/TTirada_aumento_crc.h"
+#include "forms/escena.h"
 #include "forms/main/TForm37.h"
 #include "forms/main/TImprimir.h"
 #include "forms/main/programa.h"
@@ -25,6 +26,8 @@ using ui::testing::BoxKind;
 using ui::testing::ScriptedUser;
 
 namespace {
+
+using prueba::AzarGuion;
 
 const std::string falta_tirada = "Falta introducir alguna tirada.";
 
@@ -111,47 +114,13 @@ TEST(TablaAumento, GananciaPorTiradaYDiferencia) {
 // ---------------------------------------------------------------------------------------------
 
 // A generator that hands out the draws the test queued.
-struct Azar_guion : Azar {
-    std::deque<int> valores;
-    std::vector<int> pedidos;
-    int draw(int n) override {
-        pedidos.push_back(n);
-        if (valores.empty()) {
-            ADD_FAILURE() << "unexpected draw(" << n << ")";
-            return 0;
-        }
-        const int v = valores.front();
-        valores.pop_front();
-        return v;
-    }
-};
-
-// A folder of its own with a cost table, so that the main window can start.
-struct Carpeta {
-    std::filesystem::path ruta;
-    Carpeta()
-        : ruta(std::filesystem::temp_directory_path() /
-               ("talix-aumento-" +
-                std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()) + "-" +
-                std::to_string(::testing::UnitTest::GetInstance()->random_seed()))) {
-        std::filesystem::remove_all(ruta);
-        std::filesystem::create_directories(ruta);
-        std::ofstream f(ruta / "costes.tab", std::ios::binary);
-        f << std::string(t_costes::tamano_fichero, '\x02');
-    }
-    ~Carpeta() { std::filesystem::remove_all(ruta); }
-};
-
 // Temporary and potential values, one difference band after another.
 constexpr int temporales[10] = {60, 90, 80, 75, 50, 3, 40, 30, 20, 70};
 constexpr int potenciales[10] = {75, 91, 80, 70, 52, 50, 45, 42, 30, 77};
 
-struct Escena {
-    Carpeta carpeta;
-    ui::Application app;
-    ScriptedUser user{app};
-    Azar_guion azar;
-    Programa programa{app};
+struct Escena : prueba::EscenaPrograma {
+    prueba::Carpeta carpeta;
+    AzarGuion azar;
     TTirada_aumento_crc& dlg = programa.Tirada_aumento_crc();
     TPoner_cruces& cruces = programa.Poner_cruces();
     TForm37& main = programa.Form37();
@@ -550,22 +519,7 @@ TEST(TTirada_aumento_crc, CadaAperturaTomaSuPropiaCopia) {
 
 // Through the main window's menu.
 struct EscenaMenu : Escena {
-    // Starts the program with the hand-built character in place, runs `pasos` and leaves.
-    void ejecuta(const std::function<void()>& pasos) {
-        user.check(main, [&] {
-            programa.juego().personaje_creado = true;
-            main.habilita_personaje(true);
-            main.ListBox1.Items().Add("una hoja vieja");
-        });
-        pasos();
-        user.menu(main.Salir1);
-        user.run([&] { programa.ejecuta(); });
-    }
-    // The lines the sheet composes from the state as it is now.
-    std::vector<std::string> hoja() {
-        programa.Imprimir().FormActivate(nullptr);
-        return programa.Imprimir().ListBox1.Items().texts();
-    }
+    void ejecuta(const std::function<void()>& pasos) { ejecuta_con_personaje(true, pasos); }
 };
 
 TEST(TTirada_aumento_crc, SubirNivelDesdeElMenu) {

@@ -34,6 +34,7 @@
 #include "forms/development/TPoner_cruces.h"
 #include "forms/development/TTirada_aumento_crc.h"
 #include "forms/development/TTirada_lista.h"
+#include "forms/escena.h"
 #include "forms/main/TForm37.h"
 #include "forms/main/TImprimir.h"
 #include "forms/main/programa.h"
@@ -46,26 +47,13 @@ namespace fs = std::filesystem;
 
 namespace {
 
+using prueba::AzarGuion;
+
 const std::string quedan_puntos = "Quedan puntos de desarrollo, ¿quiere perderlos?";
 const std::string quedan_historial = "Quedan puntos de historial, ¿quiere perderlos?";
 const std::string imprimir = "¿Desea imprimir el personaje?";
 
 // Draws taken in order from a list; a draw the test did not plan for fails the test.
-class AzarGuion : public Azar {
-public:
-    std::deque<int> valores;
-    int draw(int n) override {
-        if (valores.empty()) {
-            ADD_FAILURE() << "unplanned draw of " << n;
-            return 0;
-        }
-        const int v = valores.front();
-        valores.pop_front();
-        EXPECT_LT(v, n);
-        return v;
-    }
-};
-
 // Every skill of every profession costs 2 for its first rank of a stage and 5 for its second.
 std::string tabla_costes_prueba() {
     std::string bytes(t_costes::tamano_fichero, '\0');

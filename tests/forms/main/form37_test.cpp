@@ -5,6 +5,7 @@
 #include <fstream>
 
 #include "core/reglas_crc.h"
+#include "forms/escena.h"
 #include "forms/main/TForm37.h"
 #include "forms/main/TImprimir.h"
 #include "forms/main/TOpciones.h"
@@ -17,32 +18,12 @@ using ui::testing::ScriptedUser;
 
 namespace {
 
-// A folder of its own for each test, removed afterwards.
-struct Carpeta {
-    std::filesystem::path ruta;
-    explicit Carpeta(const std::string& nombre)
-        : ruta(
-              std::filesystem::temp_directory_path() /
-              ("talix-" + nombre + "-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()))) {
-        std::filesystem::remove_all(ruta);
-        std::filesystem::create_directories(ruta);
-    }
-    ~Carpeta() { std::filesystem::remove_all(ruta); }
-};
-
-struct Escena {
-    Carpeta carpeta{::testing::UnitTest::GetInstance()->current_test_info()->name()};
-    ui::Application app;
-    ScriptedUser user{app};
-    Programa programa{app};
+struct Escena : prueba::EscenaPrograma {
+    prueba::Carpeta carpeta;
     TForm37& main = programa.Form37();
     TOpciones& opciones = programa.Opciones();
 
-    explicit Escena(bool con_costes = true) {
-        if (con_costes) {
-            std::ofstream f(carpeta.ruta / "costes.tab", std::ios::binary);
-            f << std::string(t_costes::tamano_fichero, '\x03');
-        }
+    explicit Escena(bool con_costes = true) : carpeta(con_costes, '\x03') {
         programa.carpetas_costes = {carpeta.ruta.string()};
     }
 

@@ -7,6 +7,7 @@
 #include "core/catalogo.h"
 #include "core/tablas.h"
 #include "core/texto.h"
+#include "forms/escena.h"
 #include "forms/main/TImprimir.h"
 #include "forms/main/TImprimir_hoja_magia.h"
 #include "forms/main/programa.h"
@@ -32,10 +33,7 @@ std::string numeros(int desde) {
     return t;
 }
 
-struct Escena {
-    ui::Application app;
-    ScriptedUser user{app};
-    Programa programa{app};
+struct Escena : prueba::EscenaPrograma {
     TImprimir_hoja_magia& hoja_magia = programa.Imprimir_hoja_magia();
     Personaje& pj = programa.pj();
 

@@ -10,6 +10,7 @@
 #include "core/movimiento.h"
 #include "core/tablas.h"
 #include "core/texto.h"
+#include "forms/escena.h"
 #include "forms/main/TForm37.h"
 #include "forms/main/TImprimir.h"
 #include "forms/main/TImprimir_hoja_magia.h"
@@ -64,10 +65,7 @@ THabilidad_fija fija(std::string nombre, std::string crc, int c, int p, int o, i
     return f;
 }
 
-struct Escena {
-    ui::Application app;
-    ScriptedUser user{app};
-    Programa programa{app};
+struct Escena : prueba::EscenaPrograma {
     TImprimir& imprimir = programa.Imprimir();
     Personaje& pj = programa.pj();
 
