@@ -149,7 +149,7 @@ private:
     bool abre_selec_armadura_puesta();
 
     Personaje& pj();
-    // The line the commands act on: the selected one, else the first; -1 for an empty list.
+    // The line the commands act on: the selected one; -1 when none is selected.
     int linea_actual() const;
     THabilidad& nodo(int linea);
     void redibuja(int linea);
@@ -164,6 +164,9 @@ private:
     // The 20-rank cap of a spell list and the "2ª lista de hechizos" line that follows the first
     // list at 20 ranks.
     void completa_lista(int linea);
+    // A name as a node stores it (cut to its length), so that two names that would be stored
+    // alike count as the same.
+    static std::string nombre_guardado(std::string_view nombre);
     // Whether any node already bears `nombre`.
     bool nombre_en_lista(std::string_view nombre) const;
 

@@ -123,9 +123,9 @@ std::string_view nombre_de_clase(int clase) {
 } // namespace
 
 int TPoner_cruces::linea_actual() const {
-    if (programa_.pj().lista_habilidades.empty()) return -1;
     const int i = ListBox1.ItemIndex();
-    return i < 0 ? 0 : i;
+    if (i < 0 || static_cast<std::size_t>(i) >= programa_.juego().pj.lista_habilidades.size()) return -1;
+    return i;
 }
 
 THabilidad& TPoner_cruces::nodo(int linea) {
@@ -140,6 +140,10 @@ void TPoner_cruces::redibuja(int linea) {
 void TPoner_cruces::repinta(int linea) {
     pinta_habilidades();
     ListBox1.setItemIndex(linea);
+}
+
+std::string TPoner_cruces::nombre_guardado(std::string_view nombre) {
+    return decltype(THabilidad::nombre)(nombre).str();
 }
 
 bool TPoner_cruces::nombre_en_lista(std::string_view nombre) const {
@@ -264,7 +268,7 @@ void TPoner_cruces::procesa_mas_comun(int linea, bool& comprado, std::string_vie
         if (h.rangos_nuevos == 0 && h.nombre == nombre_de_clase(h.id)) {
             const std::string especialidad = abre_selec_montar(h.id);
             if (!especialidad.empty()) {
-                const std::string candidato = std::string(prefijo) + especialidad;
+                const std::string candidato = nombre_guardado(std::string(prefijo) + especialidad);
                 if (nombre_en_lista(candidato))
                     programa_.mensaje(ya_existe);
                 else
@@ -283,11 +287,12 @@ void TPoner_cruces::procesa_lenguaje_mas(int linea, bool& comprado) {
         if (h.rangos_nuevos == 0 && h.nombre == nombre_de_clase(hab_linguistica)) {
             const Idioma idioma = abre_selec_idioma();
             if (!idioma.nombre.empty()) {
-                if (nombre_en_lista(idioma.nombre)) {
+                const std::string candidato = nombre_guardado(idioma.nombre);
+                if (nombre_en_lista(candidato)) {
                     programa_.mensaje(ya_existe);
                 } else {
                     THabilidad& n = nodo(linea);
-                    n.nombre = idioma.nombre;
+                    n.nombre = candidato;
                     n.coste1 = static_cast<std::uint8_t>(idioma.coste);
                 }
             }
@@ -299,9 +304,13 @@ void TPoner_cruces::procesa_lenguaje_mas(int linea, bool& comprado) {
 
 void TPoner_cruces::procesa_domino_hechizos_mas(int linea, bool& comprado) {
     comprado = false;
-    if (nodo(linea).rangos_nuevos != 0) return;
+    // The spell is chosen with the line's very first rank; later ranks are plain ones.
+    if (nodo(linea).rangos_nuevos != 0) {
+        rango_simple(linea, comprado);
+        return;
+    }
     const Lista_elegida elegida = abre_selec_lista(true);
-    const std::string candidato = "DH: " + elegida.hechizo;
+    const std::string candidato = nombre_guardado("DH: " + elegida.hechizo);
     if (nombre_en_lista(candidato)) {
         programa_.mensaje(ya_existe);
         return;
@@ -550,7 +559,9 @@ void TPoner_cruces::Button2Click(ui::Component*) {
     borra_habilidad(juego, linea, juego.pj.lista_habilidades, devuelto, true);
     puntos_restantes = static_cast<std::int16_t>(puntos_restantes + devuelto.truncado());
     escribe_puntos();
-    repinta(linea);
+    // The line now at the deleted one's place, or the new last line.
+    const int quedan = static_cast<int>(juego.pj.lista_habilidades.size());
+    repinta(linea < quedan ? linea : quedan - 1);
 }
 
 void TPoner_cruces::BitBtn1Click(ui::Component*) {
