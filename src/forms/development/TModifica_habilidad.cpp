@@ -21,10 +21,18 @@ const std::string coste1_cero = "El coste 1 ha de tener un valor distinto de 0."
 constexpr int maximo_rangos_lista = 20;
 // A second cost of 255: any number of ranks at the first cost.
 constexpr int coste_libre = 255;
+// The largest cost a node holds.
+constexpr int coste_maximo = 255;
 
 // The second cost as the field shows it.
 std::string texto_coste2(int coste2) {
     return coste2 == coste_libre ? "*" : texto_entero(coste2);
+}
+
+bool solo_cifras(std::string_view t) {
+    for (char c : t)
+        if (c < '0' || c > '9') return false;
+    return !t.empty();
 }
 
 // The field's text without the blanks of unfilled positions.
@@ -88,8 +96,8 @@ TModifica_habilidad::TModifica_habilidad(Programa& programa) : ui::Form(programa
         const char* mascara;
         void (TModifica_habilidad::*cambio)(ui::Component*);
     } campos[] = {
-        {MaskEdit1, "MaskEdit1", "99", nullptr},
-        {MaskEdit2, "MaskEdit2", "c", &TModifica_habilidad::MaskEdit2Change},
+        {MaskEdit1, "MaskEdit1", "999", &TModifica_habilidad::MaskEdit1Change},
+        {MaskEdit2, "MaskEdit2", "ccc", &TModifica_habilidad::MaskEdit2Change},
         {MaskEdit3, "MaskEdit3", "99", &TModifica_habilidad::MaskEdit3Change},
         {MaskEdit4, "MaskEdit4", "99", &TModifica_habilidad::MaskEdit4Change},
         {MaskEdit5, "MaskEdit5", "#99", &TModifica_habilidad::MaskEdit5Change},
@@ -128,7 +136,6 @@ void TModifica_habilidad::inicio(THabilidad* node) {
     edit1.setText(node->nombre.str());
     MaskEdit1.setText(texto_entero(node->coste1));
     MaskEdit2.setText(texto_coste2(node->coste2));
-    coste2_mostrado_ = MaskEdit2.Text();
     MaskEdit3.setText(texto_entero(node->rangos));
     MaskEdit4.setText(texto_entero(node->rangos_nuevos));
     MaskEdit5.setText(texto_entero(node->bonif_objeto));
@@ -149,11 +156,20 @@ void TModifica_habilidad::BitBtn2Click(ui::Component*) {
 // the handler again, and holding the same text it stops there.
 // ---------------------------------------------------------------------------------------------
 
+// A first cost is a whole number up to what a node holds.
+void TModifica_habilidad::MaskEdit1Change(ui::Component*) {
+    if (!habilidad_editada) return;
+    const std::string t = texto_de(MaskEdit1);
+    if (t.empty() || (solo_cifras(t) && val_entero(t).valor <= coste_maximo)) return;
+    programa_.app().ShowMessage(coste_no_valido);
+    MaskEdit1.setText(texto_entero(habilidad_editada->coste1));
+}
+
+// A second cost is "*" (any number of ranks at the first cost) or a whole number below it.
 void TModifica_habilidad::MaskEdit2Change(ui::Component*) {
     if (!habilidad_editada) return;
     const std::string t = texto_de(MaskEdit2);
-    if (t.empty()) return;
-    if (t == "*" || (t.size() == 1 && t[0] >= '0' && t[0] <= '9')) return;
+    if (t.empty() || t == "*" || (solo_cifras(t) && val_entero(t).valor < coste_libre)) return;
     programa_.app().ShowMessage(coste_no_valido);
     MaskEdit2.setText(texto_coste2(habilidad_editada->coste2));
 }
@@ -235,19 +251,22 @@ void TModifica_habilidad::BitBtn3Click(ui::Component*) {
     // Every field is read before the node changes, so that a text that is not a number leaves
     // the node as it was.
     const int coste1 = valor_final(MaskEdit1);
-    const std::string t2 = texto_de(MaskEdit2);
-    int coste2 = 0;
-    if (t2 == "*")
-        coste2 = coste_libre;
-    else if (h->coste2 >= 10 && h->coste2 != coste_libre && MaskEdit2.Text() == coste2_mostrado_)
-        coste2 = h->coste2; // a cost the field cannot hold whole, left as it was
-    else
-        coste2 = valor_final(MaskEdit2);
+    const int coste2 = texto_de(MaskEdit2) == "*" ? coste_libre : valor_final(MaskEdit2);
     const int rangos = valor_final(MaskEdit3);
     const int rangos_nuevos = valor_final(MaskEdit4);
     const int objeto = valor_final(MaskEdit5);
     const int especial1 = valor_final(MaskEdit6);
     const int especial2 = valor_final(MaskEdit7);
+
+    // A spell-list line learning no list takes one now; without it nothing is written and the
+    // dialog stays open.
+    int lista = 0;
+    const bool primera = h->id == hab_lista_hechizos && pj.primera_lista == 0;
+    const bool segunda = h->id == hab_segunda_lista_hechizos && pj.segunda_lista == 0;
+    if (primera || segunda) {
+        lista = elige_lista();
+        if (lista < 1) return;
+    }
 
     h->nombre = edit1.Text();
     h->coste1 = static_cast<std::uint8_t>(coste1);
@@ -269,15 +288,10 @@ void TModifica_habilidad::BitBtn3Click(ui::Component*) {
             }
     }
 
-    if (h->id == hab_lista_hechizos && pj.primera_lista == 0) {
-        if (elige_lista("LH: ", pj.primera_lista)) Close();
-        return;
-    }
-    if (h->id == hab_segunda_lista_hechizos && pj.segunda_lista == 0) {
-        if (elige_lista("LH2: ", pj.segunda_lista)) Close();
-        return;
-    }
-    if (h->id == hab_lista_hechizos && h->rangos_nuevos == 0) {
+    if (primera || segunda) {
+        h->nombre = (primera ? "LH: " : "LH2: ") + programa_.juego().nombre_lista(lista);
+        (primera ? pj.primera_lista : pj.segunda_lista) = static_cast<std::uint8_t>(lista);
+    } else if (h->id == hab_lista_hechizos && h->rangos_nuevos == 0) {
         h->nombre = "Lista de hechizos";
         pj.primera_lista = 0;
     } else if (h->id == hab_segunda_lista_hechizos && h->rangos_nuevos == 0) {
@@ -287,15 +301,11 @@ void TModifica_habilidad::BitBtn3Click(ui::Component*) {
     Close();
 }
 
-bool TModifica_habilidad::elige_lista(const char* prefijo, std::uint8_t& lista) {
+int TModifica_habilidad::elige_lista() {
     TSelec_lista& selec = programa_.Selec_lista();
     selec.modo_lista_hechizo = false;
     selec.ShowModal();
-    const int elegida = selec.lista_elegida;
-    if (elegida < 1) return false;
-    habilidad_editada->nombre = prefijo + programa_.juego().nombre_lista(elegida);
-    lista = static_cast<std::uint8_t>(elegida);
-    return true;
+    return selec.lista_elegida;
 }
 
 } // namespace talix

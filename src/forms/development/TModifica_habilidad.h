@@ -30,7 +30,8 @@ public:
     ui::Label Label8{GroupBox1, "Label8"};
     ui::Edit edit1{GroupBox1, "edit1"};             // name
     ui::MaskEdit MaskEdit1{GroupBox1, "MaskEdit1"}; // first cost
-    ui::MaskEdit MaskEdit2{GroupBox1, "MaskEdit2"}; // second cost: a digit, or "*" for any number of ranks
+    ui::MaskEdit MaskEdit2{GroupBox1,
+                           "MaskEdit2"}; // second cost: a whole number, or "*" for any number of ranks
     ui::MaskEdit MaskEdit3{GroupBox1, "MaskEdit3"}; // ranks at the start of the stage
     ui::MaskEdit MaskEdit4{GroupBox1, "MaskEdit4"}; // ranks now
     ui::MaskEdit MaskEdit5{GroupBox1, "MaskEdit5"}; // item bonus
@@ -50,6 +51,7 @@ public:
     void FormActivate(ui::Component* Sender);
     void BitBtn2Click(ui::Component* Sender); // "&Cancelar"
     void BitBtn3Click(ui::Component* Sender); // "&Aceptar"
+    void MaskEdit1Change(ui::Component* Sender);
     void MaskEdit2Change(ui::Component* Sender);
     void MaskEdit3Change(ui::Component* Sender);
     void MaskEdit4Change(ui::Component* Sender);
@@ -60,13 +62,10 @@ public:
 private:
     // The rank fields of the spell-list kinds hold at most 20.
     void comprueba_rangos(ui::MaskEdit& campo, int guardado);
-    // Asks a list for a spell-list line that is learning none; true when one was chosen.
-    bool elige_lista(const char* prefijo, std::uint8_t& lista);
+    // Asks a list for a spell-list line that is learning none; -1 when the picker is cancelled.
+    int elige_lista();
 
     Programa& programa_;
-    // What "Coste 2" got from `inicio`: a second cost of 10 or more shows only its first digit,
-    // and is kept as stored while the field still reads that way.
-    std::string coste2_mostrado_;
 };
 
 } // namespace talix

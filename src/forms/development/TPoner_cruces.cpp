@@ -245,9 +245,16 @@ void TPoner_cruces::calcula_puntos_desarrollo() {
     p.puntos_desarrollo = suma;
     copia_historial.pp_nivel = p.pp_nivel;
     p.pp_nivel = pp_por_nivel(p, opciones);
-    copia_habilidades(p.lista_habilidades, copia_historial.lista_habilidades);
-    copia_historial.puntos_restantes = puntos_restantes;
-    copia_historial.listas_conocidas = p.listas_conocidas;
+    Copia_desarrollo& c = copia_historial;
+    copia_habilidades(p.lista_habilidades, c.lista_habilidades);
+    c.puntos_restantes = puntos_restantes;
+    c.listas_conocidas = p.listas_conocidas;
+    c.tiradas_pv = p.tiradas_pv;
+    c.tiradas_pv_mas = tiradas_pv_mas_;
+    c.puntos_vida_desarrollo = p.puntos_vida_desarrollo;
+    c.rangos_armadura = p.rangos_armadura;
+    c.primera_lista = p.primera_lista;
+    c.segunda_lista = p.segunda_lista;
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -322,20 +329,18 @@ void TPoner_cruces::recuperar_nivel_1() {
     escribe_puntos();
 }
 
-// Stage 1 as it began. The armour counters are those of the end of stage 0 with that stage
-// closed, as they stood when stage 1 began, so that no rank of stage 0 can be given back.
+// Stage 1 as it began, whole: the lists learnt at the end of stage 0 stay learnt and no rank of
+// stage 0 can be given back.
 void TPoner_cruces::recupera_historial() {
     Personaje& p = pj();
-    Copia_desarrollo& h = copia_historial;
+    Copia_desarrollo& c = copia_historial;
     libera_habilidades(p.lista_habilidades);
-    copia_habilidades(h.lista_habilidades, p.lista_habilidades);
-    libera_habilidades(h.lista_habilidades);
-    puntos_restantes = h.puntos_restantes;
-    p.pp_nivel = h.pp_nivel;
-    p.listas_conocidas = h.listas_conocidas;
-    const Copia_desarrollo& c = copia_nivel_0;
+    copia_habilidades(c.lista_habilidades, p.lista_habilidades);
+    libera_habilidades(c.lista_habilidades);
+    puntos_restantes = c.puntos_restantes;
+    p.pp_nivel = c.pp_nivel;
+    p.listas_conocidas = c.listas_conocidas;
     p.rangos_armadura = c.rangos_armadura;
-    for (Rangos_grupo& g : p.rangos_armadura) g.rangos = g.rangos_nuevos;
     p.tiradas_pv = c.tiradas_pv;
     tiradas_pv_mas_ = c.tiradas_pv_mas;
     p.puntos_vida_desarrollo = c.puntos_vida_desarrollo;

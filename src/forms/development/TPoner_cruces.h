@@ -16,6 +16,7 @@
 #include "core/arreglo.h"
 #include "core/personaje.h"
 #include "core/puntos.h"
+#include "core/rangos.h"
 #include "core/texto.h"
 #include "ui/controls.h"
 #include "ui/form.h"
@@ -42,7 +43,8 @@ struct Copia_desarrollo {
     std::uint8_t segunda_lista = 0;
 };
 
-class TPoner_cruces : public ui::Form {
+// The rank rules are core's (Rangos_etapa); the dialog answers their pickers and shows what they did.
+class TPoner_cruces : public ui::Form, private Elecciones_rango {
 public:
     explicit TPoner_cruces(Programa& programa);
 
@@ -104,9 +106,9 @@ public:
     void recuperar_nivel_0();
     void recuperar_nivel_1();
 
-    // The rank rules of "+" and "-" by kind, on the node at list position `linea`. Each clears its
-    // flag and sets it only when a rank was bought or given back; the caller then charges or
-    // refunds the cost.
+    // The rank rules of "+" and "-" by kind, on the node at list position `linea`, with the list
+    // shown again as they changed it. Each clears its flag and sets it only when a rank was bought
+    // or given back; the caller then charges or refunds the cost.
     void Procesa_pv_mas(int linea, std::int16_t& tirada, bool& comprado);
     void procesa_mas_comun(int linea, bool& comprado, std::string_view prefijo);
     void procesa_lenguaje_mas(int linea, bool& comprado);
@@ -127,21 +129,13 @@ private:
         int arma = 0;
         std::string nombre;
     };
-    struct Idioma {
-        std::string nombre; // '' when cancelled
-        int coste = 0;
-    };
-    struct Lista_elegida {
-        int lista = -1; // -1 when cancelled
-        std::string hechizo;
-    };
 
-    // The dialogs this one opens.
+    // The dialogs this one opens; the pickers of the rank rules among them.
     Introducida abre_introduce_habilidad();
-    Idioma abre_selec_idioma();
-    std::string abre_selec_montar(int clase);
-    int abre_tirada_pv();
-    Lista_elegida abre_selec_lista(bool modo_lista_hechizo);
+    Idioma elige_idioma() override;
+    std::string elige_especialidad(int clase) override;
+    int tira_pv() override;
+    Lista elige_lista(bool con_hechizo) override;
     void abre_modifica_habilidad(int linea);
     // Each answers whether the dialog came back with its back flag.
     bool abre_puntos_de_historial(bool adelante);
@@ -149,23 +143,16 @@ private:
     bool abre_selec_armadura_puesta();
 
     Personaje& pj();
-    // The line the commands act on: the selected one, else the first; -1 for an empty list.
+    // The line the commands act on: the selected one; -1 when none is selected.
     int linea_actual() const;
     THabilidad& nodo(int linea);
     void redibuja(int linea);
     void repinta(int linea);
+    // The rank rules over this stage, and the list shown again as they changed it.
+    Rangos_etapa rangos();
+    void muestra(Repinte repinte, int seleccion);
     void escribe_puntos();
     void empieza_etapa();
-    void rango_simple(int linea, bool& comprado);
-    // A "Desarrollo corporal" rank with `ya` ranks already bought in this stage, and the
-    // hit points of the last rank of the stage given back.
-    void compra_pv(int linea, int ya, bool& comprado);
-    void devuelve_pv(int ya);
-    // The 20-rank cap of a spell list and the "2ª lista de hechizos" line that follows the first
-    // list at 20 ranks.
-    void completa_lista(int linea);
-    // Whether any node already bears `nombre`.
-    bool nombre_en_lista(std::string_view nombre) const;
 
     void lista_inicial();
     void pon_habilidades_fijas();

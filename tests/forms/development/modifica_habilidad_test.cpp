@@ -95,8 +95,8 @@ TEST(TModifica_habilidad, ValoresDeDiseno) {
         int largo;
     } filas[] = {
         {d.Label1, "Nombre habilidad:", d.edit1, "edit1", "", 60},
-        {d.Label2, "Coste 1:", d.MaskEdit1, "MaskEdit1", "99", 2},
-        {d.Label3, "Coste 2:", d.MaskEdit2, "MaskEdit2", "c", 1},
+        {d.Label2, "Coste 1:", d.MaskEdit1, "MaskEdit1", "999", 3},
+        {d.Label3, "Coste 2:", d.MaskEdit2, "MaskEdit2", "ccc", 3},
         {d.Label4, "Nº cruces nivel actual:", d.MaskEdit3, "MaskEdit3", "99", 2},
         {d.Label5, "Nº cruces nivel siguiente:", d.MaskEdit4, "MaskEdit4", "99", 2},
         {d.Label6, "Objeto:", d.MaskEdit5, "MaskEdit5", "#99", 3},
@@ -141,6 +141,8 @@ TEST(TModifica_habilidad, InicioMuestraElNodo) {
          {"LH: Algo", "4", "*", "0", "20", "-99", "0", "-199"}},
         {{trepar, "Trepar muros", 12, 0, 10, 12, 99, -5, 99},
          {"Trepar muros", "12", "0", "10", "12", "99", "-5", "99"}},
+        {{hab_linguistica, "Hablar Quenya", 255, 254, 0, 1, 0, 0, 0},
+         {"Hablar Quenya", "255", "254", "0", "1", "0", "0", "0"}},
     };
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.nodo.nombre);
@@ -419,22 +421,65 @@ TEST(TModifica_habilidad, MasSoloDaLaCajaDeError) {
     }
 }
 
-// A second cost of 10 or more shows its first digit only; left alone it is kept whole.
-TEST(TModifica_habilidad, CosteDosDeDosCifras) {
+// Every cost a node can hold is shown whole and, left alone, kept as it was.
+TEST(TModifica_habilidad, CostesEnterosSeMuestranYSeGuardan) {
     struct Caso {
-        const char* tecleado; // nullptr: the field is left alone
-        int esperado;
-    } casos[] = {{nullptr, 12}, {"3", 3}, {"*", 255}};
+        int coste1, coste2;
+        const char* texto1;
+        const char* texto2;
+    } casos[] = {
+        {2, 10, "2", "10"}, {2, 12, "2", "12"},   {2, 254, "2", "254"},   {2, 255, "2", "*"},
+        {99, 0, "99", "0"}, {100, 5, "100", "5"}, {255, 255, "255", "*"},
+    };
     for (const Caso& c : casos) {
-        SCOPED_TRACE(c.tecleado ? c.tecleado : "-");
+        SCOPED_TRACE(std::to_string(c.coste1) + "/" + std::to_string(c.coste2));
         Escena e;
-        const int i = e.anade({trepar, "", 2, 12, 0, 0, 0, 0, 0});
+        const int i = e.anade({trepar, "", c.coste1, c.coste2, 0, 0, 0, 0, 0});
         TModifica_habilidad& d = e.dlg;
-        e.user.check(d, [&] { EXPECT_EQ(d.MaskEdit2.Text(), "1"); });
-        if (c.tecleado) e.user.type(d.MaskEdit2, c.tecleado);
+        e.user.check(d, [&] {
+            EXPECT_EQ(d.MaskEdit1.Text(), c.texto1);
+            EXPECT_EQ(d.MaskEdit2.Text(), c.texto2);
+        });
         e.user.click(d.BitBtn3);
         e.abre(i);
-        EXPECT_EQ(e.nodo(i).coste2, c.esperado);
+        EXPECT_FALSE(d.Visible());
+        EXPECT_EQ(e.nodo(i).coste1, c.coste1);
+        EXPECT_EQ(e.nodo(i).coste2, c.coste2);
+        EXPECT_TRUE(e.mensajes().empty());
+    }
+}
+
+// Typed costs: "Coste 2" takes "*" (255) or a whole number 0..254, "Coste 1" a whole number up to
+// 255; anything else is refused as it is typed and the stored cost comes back whole.
+TEST(TModifica_habilidad, CostesTecleados) {
+    struct Caso {
+        bool primero; // "Coste 1", else "Coste 2"
+        const char* tecleado;
+        bool rechazado;
+        const char* queda;
+        int guardado;
+    } casos[] = {
+        {false, "10", false, "10", 10},   {false, "12", false, "12", 12},   {false, "254", false, "254", 254},
+        {false, "*", false, "*", 255},    {false, "0", false, "0", 0},      {false, "7", false, "7", 7},
+        {false, "255", true, "12", 12},   {false, "300", true, "12", 12},   {false, "2x", true, "12", 12},
+        {false, "*5", true, "12", 12},    {false, "1*", true, "12", 12},    {false, "-1", true, "12", 12},
+        {true, "255", false, "255", 255}, {true, "100", false, "100", 100}, {true, "7", false, "7", 7},
+        {true, "256", true, "40", 40},    {true, "999", true, "40", 40},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(std::string(c.primero ? "coste 1 " : "coste 2 ") + c.tecleado);
+        Escena e;
+        const int i = e.anade({trepar, "", 40, 12, 0, 0, 0, 0, 0});
+        TModifica_habilidad& d = e.dlg;
+        ui::MaskEdit& campo = c.primero ? d.MaskEdit1 : d.MaskEdit2;
+        e.user.type(campo, c.tecleado);
+        if (c.rechazado) e.user.answerMessage(coste_no_valido);
+        e.user.check(d, [&] { EXPECT_EQ(campo.Text(), c.queda); }).click(d.BitBtn3);
+        e.abre(i);
+        EXPECT_FALSE(d.Visible());
+        EXPECT_EQ(c.primero ? e.nodo(i).coste1 : e.nodo(i).coste2, c.guardado);
+        EXPECT_EQ(c.primero ? e.nodo(i).coste2 : e.nodo(i).coste1, c.primero ? 12 : 40);
+        EXPECT_EQ(e.mensajes().size(), c.rechazado ? 1u : 0u);
     }
 }
 
@@ -484,11 +529,12 @@ TEST(TModifica_habilidad, ListaSinAprenderPideLista) {
         const int i = e.anade({c.clase, "", 4, 255, c.rangos, c.rangos, 0, 0, 0});
         TModifica_habilidad& d = e.dlg;
         TSelec_lista& selec = e.programa.Selec_lista();
+        const THabilidad antes = e.nodo(i);
         e.user.type(d.MaskEdit5, "5").click(d.BitBtn3);
         e.user.check(selec, [&] {
             EXPECT_FALSE(selec.modo_lista_hechizo);
             EXPECT_EQ(selec.Caption(), "SELECCIONA LISTA DE HECHIZOS");
-            EXPECT_EQ(e.nodo(i).bonif_objeto, 5); // written before the list is asked
+            EXPECT_TRUE(e.nodo(i) == antes); // written only once a list is chosen
         });
         e.user.toggle(selec.CheckBox1).select(selec.ListBox2, 2).click(selec.BitBtn1);
         e.abre(i);
@@ -506,26 +552,43 @@ TEST(TModifica_habilidad, ListaSinAprenderPideLista) {
     }
 }
 
-// A cancelled picker keeps the dialog open with the fields already in the node and no list taken;
-// "&Aceptar" again asks again.
+// A cancelled picker leaves the node and the character as they were and the dialog open with what
+// was typed; "&Aceptar" again asks again, and then writes every field.
 TEST(TModifica_habilidad, ListaCanceladaDejaElDialogoAbierto) {
-    Escena e;
-    const int i = e.anade({hab_lista_hechizos, "", 4, 255, 0, 0, 0, 0, 0});
-    TModifica_habilidad& d = e.dlg;
-    TSelec_lista& selec = e.programa.Selec_lista();
-    e.user.type(d.edit1, "Mi lista").type(d.MaskEdit4, "2").click(d.BitBtn3).click(selec.BitBtn2);
-    e.user.check(d, [&] {
-        EXPECT_TRUE(d.Visible());
-        EXPECT_EQ(e.nodo(i).nombre.str(), "Mi lista");
-        EXPECT_EQ(e.nodo(i).rangos_nuevos, 2);
-        EXPECT_EQ(e.pj().primera_lista, 0);
-    });
-    e.user.click(d.BitBtn3).toggle(selec.CheckBox1).select(selec.ListBox2, 0).click(selec.BitBtn1);
-    e.abre(i);
-    EXPECT_FALSE(d.Visible());
-    EXPECT_EQ(selec.activations(), 2);
-    EXPECT_EQ(e.pj().primera_lista, 1);
-    EXPECT_EQ(e.nodo(i).nombre.str(), "LH: " + e.programa.juego().nombre_lista(1));
+    for (const int clase : {hab_lista_hechizos, hab_segunda_lista_hechizos}) {
+        SCOPED_TRACE(clase);
+        Escena e;
+        const int i = e.anade({clase, "", 4, 255, 0, 0, 0, 0, 0});
+        const Personaje antes = e.pj();
+        TModifica_habilidad& d = e.dlg;
+        TSelec_lista& selec = e.programa.Selec_lista();
+        e.user.type(d.edit1, "Mi lista")
+            .type(d.MaskEdit2, "12")
+            .type(d.MaskEdit4, "2")
+            .type(d.MaskEdit6, "-7")
+            .click(d.BitBtn3)
+            .click(selec.BitBtn2);
+        e.user.check(d, [&] {
+            EXPECT_TRUE(d.Visible());
+            EXPECT_TRUE(e.pj() == antes);
+            EXPECT_EQ(d.edit1.Text(), "Mi lista");
+            EXPECT_EQ(d.MaskEdit2.Text(), "12");
+            EXPECT_EQ(d.MaskEdit4.Text(), "2");
+            EXPECT_EQ(d.MaskEdit6.Text(), "-7");
+        });
+        e.user.click(d.BitBtn3).toggle(selec.CheckBox1).select(selec.ListBox2, 0).click(selec.BitBtn1);
+        e.abre(i);
+        EXPECT_FALSE(d.Visible());
+        EXPECT_EQ(selec.activations(), 2);
+        const bool primera = clase == hab_lista_hechizos;
+        EXPECT_EQ(primera ? e.pj().primera_lista : e.pj().segunda_lista, 1);
+        EXPECT_EQ(primera ? e.pj().segunda_lista : e.pj().primera_lista, 0);
+        const THabilidad& h = e.nodo(i);
+        EXPECT_EQ(h.nombre.str(), (primera ? "LH: " : "LH2: ") + e.programa.juego().nombre_lista(1));
+        EXPECT_EQ(h.coste2, 12);
+        EXPECT_EQ(h.rangos_nuevos, 2);
+        EXPECT_EQ(h.bonif_especial1, -7);
+    }
 }
 
 // A spell-list line learning a list: without next-level ranks it becomes the plain line again and

@@ -14,6 +14,7 @@
 #include "forms/development/TIntroduce_habilidad.h"
 #include "forms/development/TModifica_habilidad.h"
 #include "forms/development/TTirada_lista.h"
+#include "forms/development/TTirada_pv.h"
 #include "forms/main/TForm37.h"
 #include "poner_cruces_escena.h"
 
@@ -362,6 +363,74 @@ TEST(TPoner_cruces_etapas, TresEtapasYVuelta) {
     e.ejecuta();
 }
 
+// Stage 1 left backwards through the background step and entered again starts as stage 1 began:
+// the list learnt at the end of stage 0 stays learnt (no list number left over from before), and
+// the armour counters, hit-point rolls and hit points are those of its start.
+TEST(TPoner_cruces_etapas, EtapaUnoVuelveEntera) {
+    Creacion e;
+    TSelec_lista& selec = e.programa.Selec_lista();
+    TTirada_lista& aprende = e.programa.Tirada_lista();
+    TTirada_pv& pv = e.programa.Tirada_pv();
+    e.pj().tipo_armadura = 5;
+    e.coste(1, 2, 5);
+    e.coste(hab_desarrollo_corporal, 1, 0);
+    // The armour skill goes first: the fixed kinds move one line down.
+    const int lista = linea_lista + 1;
+    const int corporal = lista + 2;
+    const std::string sin_lista = "Lista de hechizos";
+    e.mas(0);
+    e.mas(lista).toggle(selec.CheckBox1).select(selec.ListBox2, 0).click(selec.BitBtn1);
+    e.mas(corporal).typePattern(pv.MaskEdit7, "7").click(pv.BitBtn3);
+    e.mira([&] { EXPECT_EQ(e.pj().primera_lista, 1); });
+    e.user.click(e.dlg.BitBtn3).answerYes(quedan_puntos);
+    e.user.typePattern(aprende.MaskEdit7, "99").click(aprende.BitBtn3).answerMessage("Lista aprendida.");
+    e.historial_adelante();
+    // As stage 1 begins, and as it must begin again.
+    auto al_empezar = [&] {
+        const Personaje& p = e.pj();
+        EXPECT_EQ(p.primera_lista, 0);
+        EXPECT_EQ(p.segunda_lista, 0);
+        EXPECT_EQ(p.listas_conocidas[1], 5);
+        EXPECT_EQ(e.nodo(lista).nombre.str(), sin_lista);
+        EXPECT_EQ(e.nodo(lista).rangos_nuevos, 0);
+        EXPECT_EQ(p.rangos_armadura[2], (Rangos_grupo{1, 1}));
+        EXPECT_EQ(p.tiradas_pv[1], 7);
+        EXPECT_EQ(p.tiradas_pv[2], 0);
+        EXPECT_EQ(p.puntos_vida_desarrollo, 7);
+        EXPECT_EQ(e.nodo(corporal).rangos_nuevos, 1);
+    };
+    e.mira(al_empezar);
+    // Stage 1 buys its own: an armour rank, a second list, a hit-point rank.
+    e.mas(0);
+    e.mas(lista).toggle(selec.CheckBox1).select(selec.ListBox2, 1).click(selec.BitBtn1);
+    e.mas(corporal).typePattern(pv.MaskEdit7, "4").click(pv.BitBtn3);
+    e.mira([&] {
+        const Personaje& p = e.pj();
+        EXPECT_EQ(p.primera_lista, 2);
+        EXPECT_EQ(p.rangos_armadura[2], (Rangos_grupo{1, 2}));
+        EXPECT_EQ(p.tiradas_pv[1], 4);
+        EXPECT_EQ(p.puntos_vida_desarrollo, 11);
+    });
+    e.user.click(e.dlg.BitBtn2);
+    e.user.check(e.historial, al_empezar);
+    e.historial_adelante();
+    e.mira([&] {
+        al_empezar();
+        e.comprueba_puntos(e.puntos_etapa());
+        e.comprueba_lineas();
+    });
+    // No rank of stage 0 comes back.
+    e.menos(0);
+    e.menos(corporal);
+    e.mira([&] {
+        al_empezar();
+        e.comprueba_puntos(e.puntos_etapa());
+    });
+    e.cierra();
+    e.ejecuta();
+    EXPECT_EQ(aprende.activations(), 1);
+}
+
 // Stage 2 -> "&Atras" undoes the learning roll made at the end of stage 1, which the next
 // "&Siguiente" makes again.
 TEST(TPoner_cruces_etapas, AtrasDeshaceElAprendizaje) {
@@ -696,7 +765,8 @@ TEST(TPoner_cruces_etapas, ModificacionDesdeLaVentanaPrincipal) {
     e.mira([&] {
         EXPECT_EQ(e.nodos(), 1);
         e.comprueba_puntos(14);
-        EXPECT_EQ(e.dlg.ListBox1.ItemIndex(), -1);
+        EXPECT_EQ(e.dlg.ListBox1.ItemIndex(), 0);
+        e.dlg.ListBox1.setItemIndex(-1);
     });
     e.user.click(e.dlg.BitBtn1).answerMessage("Selecciona una habilidad primero.");
     e.user.click(e.dlg.BitBtn2);

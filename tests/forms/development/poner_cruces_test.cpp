@@ -118,7 +118,7 @@ TEST(TPoner_cruces, ParesDeCoste) {
 }
 
 // The keys of the list run the buttons' commands on the selected line, also with the buttons
-// hidden; with no line selected they act on the first one, and on an empty list they do nothing.
+// hidden; with no line selected, and on an empty list, keys and buttons do nothing.
 TEST(TPoner_cruces, TeclasDeLaLista) {
     Escena e;
     e.anade(60, 0, 2, 5);
@@ -129,10 +129,24 @@ TEST(TPoner_cruces, TeclasDeLaLista) {
         EXPECT_EQ(e.nodo(1).rangos_nuevos, 1);
         e.comprueba_puntos(17);
         e.dlg.ListBox1.setItemIndex(-1);
+    });
+    e.user.keyPress(e.dlg.ListBox1, U'+')
+        .keyPress(e.dlg.ListBox1, U'-')
+        .keyPress(e.dlg.ListBox1, U'e')
+        .click(e.dlg.Button3)
+        .click(e.dlg.Button4)
+        .click(e.dlg.Button2);
+    e.mira([&] {
+        ASSERT_EQ(e.nodos(), 2);
+        EXPECT_EQ(e.nodo(0).rangos_nuevos, 0);
+        EXPECT_EQ(e.nodo(1).rangos_nuevos, 1);
+        EXPECT_EQ(e.dlg.ListBox1.ItemIndex(), -1);
+        e.comprueba_puntos(17);
+        e.comprueba_lineas();
         e.dlg.Button3.setVisible(false);
         e.dlg.Button4.setVisible(false);
     });
-    e.user.keyPress(e.dlg.ListBox1, U'+').keyPress(e.dlg.ListBox1, U'+');
+    e.user.select(e.dlg.ListBox1, 0).keyPress(e.dlg.ListBox1, U'+').keyPress(e.dlg.ListBox1, U'+');
     e.mira([&] {
         EXPECT_EQ(e.nodo(0).rangos_nuevos, 2);
         e.comprueba_puntos(10);
@@ -143,7 +157,8 @@ TEST(TPoner_cruces, TeclasDeLaLista) {
         EXPECT_EQ(e.nodo(0).rangos_nuevos, 1);
         e.comprueba_puntos(15);
     });
-    // A line without ranks goes without a question.
+    // A line without ranks goes without a question; the last line deleted, the new last line is
+    // the one "e" then acts on.
     e.user.select(e.dlg.ListBox1, 1)
         .keyPress(e.dlg.ListBox1, U'-')
         .keyPress(e.dlg.ListBox1, U'E')
@@ -152,6 +167,7 @@ TEST(TPoner_cruces, TeclasDeLaLista) {
     e.mira([&] {
         ASSERT_EQ(e.nodos(), 1);
         EXPECT_EQ(e.nodo(0).id, 60);
+        EXPECT_EQ(e.dlg.ListBox1.ItemIndex(), 0);
         e.comprueba_puntos(18);
         e.dlg.Button3.setVisible(true);
         e.dlg.Button4.setVisible(true);
@@ -447,6 +463,48 @@ TEST(TPoner_cruces, EspecialidadUnaVez) {
     EXPECT_EQ(e.mensajes(), std::vector<std::string>{ya_existe});
 }
 
+// A name longer than a line holds is compared as the line will hold it: a second specialisation
+// or language that differs only past the cut is refused.
+TEST(TPoner_cruces, NombreLargoComparadoComoSeGuarda) {
+    // 70 characters each; "Montar " or "Hablar " and the first 53 are the same.
+    const std::string comun = std::string(52, 'c') + "ñ";
+    const std::string primero = comun + std::string(17, 'A');
+    const std::string segundo = comun + std::string(17, 'B');
+    for (const int clase : {19, hab_linguistica}) {
+        SCOPED_TRACE(tabla_habilidades[clase].nombre);
+        Escena e;
+        TSelec_montar& montar = e.programa.Selec_montar();
+        TSelec_idioma& idioma = e.programa.Selec_idioma();
+        e.anade(clase, 0, 3, 0);
+        e.anade(clase, 0, 3, 0);
+        e.desarrollo(20);
+        auto elige = [&](int linea, const std::string& texto) {
+            e.mas(linea);
+            if (clase == hab_linguistica)
+                e.user.select(idioma.ListBox1, idioma.ListBox1.Items().Count() - 1)
+                    .answerInput(texto)
+                    .click(idioma.BitBtn3);
+            else
+                e.user.select(montar.ListBox1, 3).answerInput(texto).click(montar.BitBtn3);
+        };
+        const std::string guardado = corta((clase == hab_linguistica ? "Hablar " : "Montar ") + primero, 60);
+        elige(0, primero);
+        elige(1, segundo);
+        e.user.answerMessage(ya_existe);
+        e.mira([&] {
+            EXPECT_EQ(e.nodo(0).nombre.str(), guardado);
+            EXPECT_EQ(e.nodo(0).rangos_nuevos, 1);
+            EXPECT_EQ(e.nodo(1).nombre.str(), tabla_habilidades[clase].nombre);
+            EXPECT_EQ(e.nodo(1).rangos_nuevos, 0);
+            e.comprueba_puntos(20 - e.nodo(0).coste1);
+            e.comprueba_lineas();
+        });
+        e.cierra();
+        e.ejecuta();
+        EXPECT_EQ(e.mensajes(), std::vector<std::string>{ya_existe});
+    }
+}
+
 // A first "Lingüística" rank picks the language, whose cost the line takes and "+" charges; the
 // line given back keeps that cost.
 TEST(TPoner_cruces, Linguistica) {
@@ -711,6 +769,43 @@ TEST(TPoner_cruces, DominioHechizos) {
     e.ejecuta();
 }
 
+// A "DH: " line holding ranks from an earlier stage takes more as any skill does, its spell kept
+// and no picker shown: the first rank of the stage at coste1, the second at coste2 (every one at
+// coste1 with 255); "-" gives them back at the same costs.
+TEST(TPoner_cruces, DominioHechizosEnEtapaPosterior) {
+    struct Caso {
+        int c1, c2, puntos;
+        int mas, comprados, resto;
+    } casos[] = {
+        {3, 0, 10, 2, 1, 7}, {3, 5, 10, 3, 2, 2}, {2, 255, 7, 4, 3, 1},
+        {4, 0, 3, 1, 0, 3},  {3, 8, 10, 2, 1, 7},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(std::to_string(c.c1) + "/" + std::to_string(c.c2));
+        Escena e(Mago);
+        TSelec_lista& selec = e.programa.Selec_lista();
+        const int dh = e.anade(hab_dominio_hechizos, 2, c.c1, c.c2, "DH: Luz de vela");
+        e.desarrollo(c.puntos);
+        for (int i = 0; i < c.mas; ++i) e.mas(dh);
+        e.mira([&] {
+            EXPECT_EQ(e.nodo(dh).rangos_nuevos, 2 + c.comprados);
+            EXPECT_EQ(e.nodo(dh).nombre.str(), "DH: Luz de vela");
+            e.comprueba_puntos(c.resto);
+            e.comprueba_lineas();
+        });
+        for (int i = 0; i < c.comprados; ++i) e.menos(dh);
+        e.mira([&] {
+            EXPECT_EQ(e.nodo(dh).rangos_nuevos, 2);
+            EXPECT_EQ(e.nodo(dh).nombre.str(), "DH: Luz de vela");
+            e.comprueba_puntos(c.puntos);
+        });
+        e.cierra();
+        e.ejecuta();
+        EXPECT_EQ(selec.activations(), 0);
+        EXPECT_TRUE(e.user.boxes().empty());
+    }
+}
+
 // A weapon skill given back to no rank keeps its weapon's name.
 TEST(TPoner_cruces, ArmaConservaSuNombre) {
     Escena e;
@@ -806,13 +901,60 @@ TEST(TPoner_cruces, EliminarHabilidad) {
         e.comprueba_lineas();
     });
     e.user.click(e.dlg.Button2).answerMessage("No se puede borrar esa habilidad");
-    // The last line goes without a question, and then no line is selected.
+    e.mira([&] { EXPECT_EQ(e.dlg.ListBox1.ItemIndex(), 0); });
+    // The last line goes without a question, and then the new last line is selected.
     e.user.select(e.dlg.ListBox1, 1).click(e.dlg.Button2);
     e.mira([&] {
         ASSERT_EQ(e.nodos(), 1);
-        EXPECT_EQ(e.dlg.ListBox1.ItemIndex(), -1);
+        EXPECT_EQ(e.dlg.ListBox1.ItemIndex(), 0);
         e.comprueba_lineas();
     });
     e.cierra();
     e.ejecuta();
+}
+
+// After a deletion the line now standing at the deleted one's place is selected, or the new last
+// line when the last went; "+" then buys a rank of that line. A lower martial-arts degree takes
+// its higher degrees with it.
+TEST(TPoner_cruces, SeleccionTrasEliminar) {
+    struct Caso {
+        const char* nombre;
+        std::vector<int> clases;
+        int borrada;
+        std::vector<int> quedan;
+        int seleccionada; // -1: none
+    } casos[] = {
+        {"la primera", {17, 18, 60}, 0, {18, 60}, 0},
+        {"una de en medio", {17, 18, 60}, 1, {17, 60}, 1},
+        {"la ultima", {17, 18, 60}, 2, {17, 18}, 1},
+        {"la ultima de dos", {17, 18}, 1, {17}, 0},
+        {"un grado con los superiores", {17, 43, 44, 45}, 1, {17}, 0},
+        {"un grado en medio", {17, 43, 44, 45, 60}, 2, {17, 43, 60}, 2},
+        {"la unica", {60}, 0, {}, -1},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nombre);
+        Escena e;
+        for (std::size_t i = 0; i < c.clases.size(); ++i) e.anade(c.clases[i], 0, static_cast<int>(i) + 1, 0);
+        e.desarrollo(20);
+        e.user.select(e.dlg.ListBox1, c.borrada).click(e.dlg.Button2);
+        int coste = 0;
+        e.mira([&] {
+            std::vector<int> quedan;
+            for (const THabilidad& h : e.pj().lista_habilidades) quedan.push_back(h.id);
+            EXPECT_EQ(quedan, c.quedan);
+            EXPECT_EQ(e.dlg.ListBox1.ItemIndex(), c.seleccionada);
+            e.comprueba_lineas();
+            if (c.seleccionada >= 0) coste = e.nodo(c.seleccionada).coste1;
+        });
+        e.user.click(e.dlg.Button3);
+        e.mira([&] {
+            for (int i = 0; i < e.nodos(); ++i)
+                EXPECT_EQ(e.nodo(i).rangos_nuevos, i == c.seleccionada ? 1 : 0) << "line " << i;
+            e.comprueba_puntos(20 - coste);
+        });
+        e.cierra();
+        e.ejecuta();
+        EXPECT_TRUE(e.user.boxes().empty());
+    }
 }
