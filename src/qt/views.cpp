@@ -10,6 +10,8 @@
 #include <QStyle>
 #include <QStyledItemDelegate>
 #include <algorithm>
+#include <optional>
+#include <utility>
 
 #include "qt/fonts.h"
 #include "qt/form_window.h"
@@ -544,6 +546,7 @@ void ListView::mousePressEvent(QMouseEvent* e) {
     setFocus(Qt::MouseFocusReason);
     const int row = rowAt(e->position().toPoint());
     if (row < 0) return;
+    pressMark_ = app().interruptions();
     backend().user([&] { return app().userSelect(list(), row); });
     showSelection();
 }
@@ -561,7 +564,10 @@ void ListView::mouseDoubleClickEvent(QMouseEvent* e) {
     if (e->button() != Qt::LeftButton || !live()) return;
     const int row = rowAt(e->position().toPoint());
     if (row < 0) return;
-    if (row != list().ItemIndex()) {
+    const std::optional<unsigned long long> mark = std::exchange(pressMark_, std::nullopt);
+    if (mark && *mark != app().interruptions()) {
+        // The first click of the pair brought up a box or a dialog: the second one was its.
+    } else if (row != list().ItemIndex()) {
         // The first click of the pair left another item selected (or none).
         backend().user([&] { return app().userDoubleClick(list(), row); });
     } else if (app().refusal(list()).empty()) {

@@ -27,6 +27,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
+#include <functional>
 #include <gtest/gtest.h>
 #include <stdexcept>
 
@@ -414,6 +415,44 @@ TEST_F(ControlsTest, ListSelectionByMouseAndKeyboard) {
     clickRow(0);
     EXPECT_EQ(form.List1.ItemIndex(), 2);
     EXPECT_EQ(form.listClicks, 4);
+}
+
+// A double click as the desktop delivers it: press, release, then the double-click event. The
+// second click runs OnDblClick only when the first one's OnClick left the list taking input and
+// brought nothing up over it.
+TEST_F(ControlsTest, SecondClickOfADoubleClickObeysTheFirstClicksHandler) {
+    backend.setBoxHook(
+        [](QDialog& d) { QTimer::singleShot(0, &d, [&d] { QTest::keyClick(&d, Qt::Key_Escape); }); });
+    struct Case {
+        const char* what;
+        std::function<void()> onClick;
+        int dblClicks;
+    };
+    const Case cases[] = {
+        {"nothing", nullptr, 1},
+        {"hides the list", [this] { form.List1.setVisible(false); }, 0},
+        {"disables the list", [this] { form.List1.setEnabled(false); }, 0},
+        {"shows a message", [this] { app.ShowMessage("Esa lista ya ha sido seleccionada."); }, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        form.List1.setVisible(true);
+        form.List1.setEnabled(true);
+        form.listClicks = form.listDblClicks = 0;
+        form.List1.OnClick = [&](ui::Component*) {
+            ++form.listClicks;
+            if (c.onClick) c.onClick();
+        };
+        QListWidget* l = list();
+        const QPoint at = l->visualItemRect(l->item(4)).center();
+        QTest::mousePress(l->viewport(), Qt::LeftButton, {}, at);
+        QTest::mouseRelease(l->viewport(), Qt::LeftButton, {}, at);
+        QTest::mouseDClick(l->viewport(), Qt::LeftButton, {}, at);
+        QTest::mouseRelease(l->viewport(), Qt::LeftButton, {}, at);
+        EXPECT_EQ(form.List1.ItemIndex(), 4);
+        EXPECT_EQ(form.listClicks, 1);
+        EXPECT_EQ(form.listDblClicks, c.dblClicks);
+    }
 }
 
 TEST_F(ControlsTest, DragFromPoolLabelDropsByTheModelsRules) {
