@@ -398,7 +398,9 @@ void EditView::followCursor() {
 void EditView::typeText(const QString& text) {
     if (!live()) return;
     followCursor();
+    const unsigned long long mark = app().interruptions();
     for (char32_t c : text.toUcs4()) {
+        if (app().interruptions() != mark) break; // the rest went to the box or dialog that came up
         if (c < 0x20 || c == 0x7F) continue;
         backend().user([&] { return app().userKeystroke(edit(), c); });
     }

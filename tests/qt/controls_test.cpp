@@ -13,6 +13,7 @@
 #include <QGroupBox>
 #include <QImage>
 #include <QInputDialog>
+#include <QInputMethodEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -387,6 +388,23 @@ TEST_F(ControlsTest, TypedTextGoesThroughTheModel) {
     EXPECT_EQ(form.Mask1.Text(), " 5");
     EXPECT_EQ(mask->text(), QStringLiteral("_5"));
     EXPECT_EQ(form.maskChanges, 3);
+}
+
+// Text that arrives at once (a paste, an input method) is typed key by key, and stops where the
+// input went: after an OnChange that brought up a box, the rest does not reach the edit.
+TEST_F(ControlsTest, TextArrivingAtOnceStopsWhereTheInputWent) {
+    backend.setBoxHook(
+        [](QDialog& d) { QTimer::singleShot(0, &d, [&d] { QTest::keyClick(&d, Qt::Key_Escape); }); });
+    form.Edit1.OnChange = [this](ui::Component*) {
+        if (++form.editChanges == 1) app.ShowMessage("Coste no valido.");
+    };
+    QLineEdit* edit = view<QLineEdit>(form.Edit1);
+    QInputMethodEvent commit;
+    commit.setCommitString(QStringLiteral("xyz"));
+    QApplication::sendEvent(edit, &commit);
+    EXPECT_EQ(form.Edit1.Text(), "x");
+    EXPECT_EQ(edit->text(), QStringLiteral("x"));
+    EXPECT_EQ(form.editChanges, 1);
 }
 
 TEST_F(ControlsTest, ListSelectionByMouseAndKeyboard) {
