@@ -10,6 +10,8 @@
 #include <QStyle>
 #include <QStyledItemDelegate>
 #include <algorithm>
+#include <optional>
+#include <utility>
 
 #include "qt/fonts.h"
 #include "qt/form_window.h"
@@ -396,7 +398,9 @@ void EditView::followCursor() {
 void EditView::typeText(const QString& text) {
     if (!live()) return;
     followCursor();
+    const unsigned long long mark = app().interruptions();
     for (char32_t c : text.toUcs4()) {
+        if (app().interruptions() != mark) break; // the rest went to the box or dialog that came up
         if (c < 0x20 || c == 0x7F) continue;
         backend().user([&] { return app().userKeystroke(edit(), c); });
     }
@@ -544,6 +548,7 @@ void ListView::mousePressEvent(QMouseEvent* e) {
     setFocus(Qt::MouseFocusReason);
     const int row = rowAt(e->position().toPoint());
     if (row < 0) return;
+    pressMark_ = app().interruptions();
     backend().user([&] { return app().userSelect(list(), row); });
     showSelection();
 }
@@ -561,7 +566,10 @@ void ListView::mouseDoubleClickEvent(QMouseEvent* e) {
     if (e->button() != Qt::LeftButton || !live()) return;
     const int row = rowAt(e->position().toPoint());
     if (row < 0) return;
-    if (row != list().ItemIndex()) {
+    const std::optional<unsigned long long> mark = std::exchange(pressMark_, std::nullopt);
+    if (mark && *mark != app().interruptions()) {
+        // The first click of the pair brought up a box or a dialog: the second one was its.
+    } else if (row != list().ItemIndex()) {
         // The first click of the pair left another item selected (or none).
         backend().user([&] { return app().userDoubleClick(list(), row); });
     } else if (app().refusal(list()).empty()) {

@@ -12,6 +12,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollArea>
+#include <optional>
 #include <vector>
 
 #include "ui/component.h"
@@ -133,6 +134,8 @@ private:
     ui::ListBox& list() const { return static_cast<ui::ListBox&>(control()); }
     void showSelection();
     int rowAt(const QPoint& p) const;
+    // The model's count of boxes and modal forms when the first click of a pair began.
+    std::optional<unsigned long long> pressMark_;
 };
 
 class ComboView : public QComboBox, public View {

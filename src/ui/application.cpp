@@ -82,6 +82,12 @@ Backend& Application::need(const char* what) const {
     return *backend_;
 }
 
+Backend& Application::box(const char* what) {
+    Backend& b = need(what);
+    ++interruptions_;
+    return b;
+}
+
 // --- Descriptions ---
 
 std::string Application::describe(const Form& f) {
@@ -166,6 +172,7 @@ void Application::showModal(Form& f) {
     if (f.visible_ || f.modal_)
         throw std::logic_error("ShowModal on a form that is already shown: " + describe(f));
     Backend& b = need("ShowModal");
+    ++interruptions_;
     modal_.push_back(&f);
     f.modal_ = true;
     f.closePending_ = false;
@@ -233,30 +240,30 @@ void Application::Run(Form& mainWindow) {
 // --- Boxes ---
 
 void Application::ShowMessage(const std::string& text) {
-    need("A message box").messageBox(exeName_, text);
+    box("A message box").messageBox(exeName_, text);
 }
 
 bool Application::Confirm(const std::string& text) {
-    return need("A confirmation box").confirmBox("Confirm", text);
+    return box("A confirmation box").confirmBox("Confirm", text);
 }
 
 bool Application::InputQuery(const std::string& caption, const std::string& prompt, std::string& text) {
     std::string t = text;
-    bool ok = need("An input query").inputQuery(caption, prompt, t);
+    bool ok = box("An input query").inputQuery(caption, prompt, t);
     if (ok) text = t;
     return ok;
 }
 
 FileDialogResult Application::ExecuteFileDialog(FileDialogKind kind, const FileDialogOptions& options) {
-    return need("A file dialog").fileDialog(kind, options);
+    return box("A file dialog").fileDialog(kind, options);
 }
 
 bool Application::ExecutePrintDialog() {
-    return need("The print dialog").printDialog();
+    return box("The print dialog").printDialog();
 }
 
 void Application::ShowError(const std::string& text) {
-    need("The error box").errorBox(title_, text);
+    box("The error box").errorBox(title_, text);
 }
 
 // --- User input ---
@@ -286,9 +293,11 @@ bool Application::userSelect(ListBox& l, int i) {
 }
 
 bool Application::userDoubleClick(ListBox& l, int i) {
+    const unsigned long long before = interruptions_;
     if (!userSelect(l, i)) return false;
-    // The second click of the pair reaches the list only if it still takes input.
-    if (!refusal(l).empty()) return true;
+    // The second click of the pair reaches the list only if it still takes input and nothing
+    // came up over it in between.
+    if (interruptions_ != before || !refusal(l).empty()) return true;
     deliver([&] {
         if (l.OnDblClick) l.OnDblClick(&l);
     });
@@ -349,23 +358,25 @@ void changeStep(Application& app, Edit& e, const std::function<bool()>& step) {
 } // namespace
 
 bool Application::userType(Edit& e, std::string_view keys) {
+    const unsigned long long before = interruptions_;
     return editAction(e, [&] {
         e.moveCursor(0, e.length());
         for (char32_t c : text::decode(keys)) {
-            if (!refusal(e).empty()) break; // a handler took the input elsewhere
+            if (interruptions_ != before || !refusal(e).empty()) break; // the input went elsewhere
             changeStep(*this, e, [&] { return e.typeKey(c); });
         }
     });
 }
 
 bool Application::userTypePattern(MaskEdit& e, std::string_view pattern) {
+    const unsigned long long before = interruptions_;
     return editAction(e, [&] {
         e.moveCursor(0, e.length());
         changeStep(*this, e, [&] { return e.deleteKey(); });
         std::u32string p = text::decode(pattern);
         for (std::size_t i = 0; i < p.size(); ++i) {
             if (p[i] == U'_') continue;
-            if (!refusal(e).empty()) break;
+            if (interruptions_ != before || !refusal(e).empty()) break;
             e.moveCursor(static_cast<int>(i));
             changeStep(*this, e, [&] { return e.typeKey(p[i]); });
         }

@@ -84,6 +84,10 @@ public:
     std::string describeOpenForms() const;
     static std::string describe(const Form& f);
     static std::string describe(const Component& c);
+    // How many modal forms and standard boxes have come up so far. An action that reaches a
+    // control in several events (the two clicks of a double click, the keys of typed text) stops
+    // when one came up in between: the rest of the input went to it.
+    unsigned long long interruptions() const { return interruptions_; }
 
     // --- Standard boxes (through the backend; each runs while the current handler waits) ---
     // Message box, one OK button, captioned with ExeName.
@@ -118,7 +122,8 @@ public:
     // Click item i of a list box (also a keyboard move onto it): selects it and runs OnClick, also
     // when it was already selected.
     bool userSelect(ListBox& l, int i);
-    // Double-click item i: selects it, runs OnClick, then OnDblClick.
+    // Double-click item i: selects it, runs OnClick, then OnDblClick, unless OnClick took the
+    // input away (the list no longer takes input, or a box or modal form came up meanwhile).
     bool userDoubleClick(ListBox& l, int i);
     // Double-click a label: OnDblClick.
     bool userDoubleClick(Label& l);
@@ -130,7 +135,8 @@ public:
     bool userKeyPress(ListBox& l, char32_t key);
     // Select all, then type the characters one by one (the first accepted one replaces the
     // selection). Each keystroke that changes Text runs OnChange; refused keystrokes (class of
-    // the mask position, MaxLength, characters Windows-1252 cannot hold) do nothing.
+    // the mask position, MaxLength, characters Windows-1252 cannot hold) do nothing. The keys
+    // left when an OnChange took the input away (as for a double click) are not typed.
     bool userType(Edit& e, std::string_view keys);
     // Mask edits: select all and delete (OnChange if Text changed), then for each character of the
     // pattern from the first position: '_' leaves the position unfilled (cursor right), any other
@@ -172,6 +178,7 @@ private:
     void registerForm(Form* f);
     void unregisterForm(Form* f);
     Backend& need(const char* what) const;
+    Backend& box(const char* what);
     bool editAction(Edit& e, const std::function<void()>& body);
 
     Backend* backend_ = nullptr;
@@ -179,6 +186,7 @@ private:
     std::string exeName_ = "talix";
     Form* main_ = nullptr;
     bool terminated_ = false;
+    unsigned long long interruptions_ = 0;
     std::vector<Form*> forms_;
     std::vector<Form*> modal_;
     Printer printer_;

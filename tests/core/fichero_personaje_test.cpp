@@ -668,3 +668,73 @@ TEST(FicheroPersonaje, GrabacionImposibleNombraElFichero) {
     EXPECT_THROW(guarda_personaje(pj, dir.ruta / "pj.psj"), std::runtime_error);
     EXPECT_TRUE(dir.contenido().empty());
 }
+
+// A length byte above its field's maximum, in each string field in turn and in all at once: each
+// string comes back cut at its own field's length and every other field as stored.
+TEST(FicheroPersonaje, LongitudExcesivaNoTomaBytesDelCampoSiguiente) {
+    struct Campo {
+        std::string que;
+        bool en_habilidades; // the string sits in the skill file
+        std::size_t offset;  // of its length byte
+        std::size_t maximo;
+        std::function<void(Personaje&, const std::string&)> pon;
+    };
+    std::vector<Campo> campos;
+    for (int k = 1; k <= 11; ++k)
+        campos.push_back({"idioma " + std::to_string(k), false, 0x174 + 31 * static_cast<std::size_t>(k - 1),
+                          30, [k](Personaje& p, const std::string& s) { p.idiomas[k] = s; }});
+    campos.push_back(
+        {"nombre", false, 0x2D1, 30, [](Personaje& p, const std::string& s) { p.nombre_personaje = s; }});
+    campos.push_back(
+        {"jugador", false, 0x2F0, 30, [](Personaje& p, const std::string& s) { p.jugador = s; }});
+    for (int k = 1; k <= 12; ++k)
+        campos.push_back({"nota " + std::to_string(k), false, 0x30F + 121 * static_cast<std::size_t>(k - 1),
+                          120, [k](Personaje& p, const std::string& s) { p.notas_historial[k] = s; }});
+    for (int k = 1; k <= 8; ++k) {
+        const std::size_t o = 0x8BB + 39 * (k - 1);
+        campos.push_back({"línea fija " + std::to_string(k), false, o, 25,
+                          [k](Personaje& p, const std::string& s) { p.habilidades_fijas[k].nombre = s; }});
+        campos.push_back(
+            {"característica de la línea fija " + std::to_string(k), false, o + 26, 2,
+             [k](Personaje& p, const std::string& s) { p.habilidades_fijas[k].caracteristica = s; }});
+    }
+    for (std::size_t n = 0; n < personaje_completo().lista_habilidades.size(); ++n)
+        campos.push_back({"habilidad " + std::to_string(n + 1), true, 82 * n + 2, 60,
+                          [n](Personaje& p, const std::string& s) { p.lista_habilidades[n].nombre = s; }});
+
+    // The field's own bytes, in full: an N with tilde, then letters.
+    auto bytes_de = [](std::size_t maximo) {
+        std::string b = "\xD1";
+        for (std::size_t i = 1; i < maximo; ++i) b += static_cast<char>('a' + i % 26);
+        return b;
+    };
+    auto texto_de = [&](std::size_t maximo) { return "Ñ" + bytes_de(maximo).substr(1); };
+    auto llena = [&](const Campo& c, std::string& reg, std::string& hab, int longitud) {
+        std::string& b = c.en_habilidades ? hab : reg;
+        b[c.offset] = static_cast<char>(longitud);
+        b.replace(c.offset + 1, c.maximo, bytes_de(c.maximo));
+    };
+
+    const Personaje base = personaje_completo();
+    for (const Campo& c : campos)
+        for (int longitud : {static_cast<int>(c.maximo) + 1, 255}) {
+            SCOPED_TRACE(c.que + ", longitud " + std::to_string(longitud));
+            std::string reg = codifica_personaje(base), hab = codifica_habilidades(base.lista_habilidades);
+            llena(c, reg, hab, longitud);
+            Personaje esperado = base;
+            c.pon(esperado, texto_de(c.maximo));
+            const Resultado_carga r = lee_par(reg, hab, "x.psj", "x.hab");
+            ASSERT_TRUE(r.ok()) << r.error;
+            EXPECT_EQ(*r.personaje, esperado);
+        }
+
+    std::string reg = codifica_personaje(base), hab = codifica_habilidades(base.lista_habilidades);
+    Personaje esperado = base;
+    for (const Campo& c : campos) {
+        llena(c, reg, hab, 255);
+        c.pon(esperado, texto_de(c.maximo));
+    }
+    const Resultado_carga r = lee_par(reg, hab, "x.psj", "x.hab");
+    ASSERT_TRUE(r.ok()) << r.error;
+    EXPECT_EQ(*r.personaje, esperado);
+}

@@ -13,6 +13,7 @@
 #include <QGroupBox>
 #include <QImage>
 #include <QInputDialog>
+#include <QInputMethodEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -27,6 +28,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
+#include <functional>
 #include <gtest/gtest.h>
 #include <stdexcept>
 
@@ -388,6 +390,23 @@ TEST_F(ControlsTest, TypedTextGoesThroughTheModel) {
     EXPECT_EQ(form.maskChanges, 3);
 }
 
+// Text that arrives at once (a paste, an input method) is typed key by key, and stops where the
+// input went: after an OnChange that brought up a box, the rest does not reach the edit.
+TEST_F(ControlsTest, TextArrivingAtOnceStopsWhereTheInputWent) {
+    backend.setBoxHook(
+        [](QDialog& d) { QTimer::singleShot(0, &d, [&d] { QTest::keyClick(&d, Qt::Key_Escape); }); });
+    form.Edit1.OnChange = [this](ui::Component*) {
+        if (++form.editChanges == 1) app.ShowMessage("Coste no valido.");
+    };
+    QLineEdit* edit = view<QLineEdit>(form.Edit1);
+    QInputMethodEvent commit;
+    commit.setCommitString(QStringLiteral("xyz"));
+    QApplication::sendEvent(edit, &commit);
+    EXPECT_EQ(form.Edit1.Text(), "x");
+    EXPECT_EQ(edit->text(), QStringLiteral("x"));
+    EXPECT_EQ(form.editChanges, 1);
+}
+
 TEST_F(ControlsTest, ListSelectionByMouseAndKeyboard) {
     clickRow(2);
     EXPECT_EQ(form.List1.ItemIndex(), 2);
@@ -414,6 +433,44 @@ TEST_F(ControlsTest, ListSelectionByMouseAndKeyboard) {
     clickRow(0);
     EXPECT_EQ(form.List1.ItemIndex(), 2);
     EXPECT_EQ(form.listClicks, 4);
+}
+
+// A double click as the desktop delivers it: press, release, then the double-click event. The
+// second click runs OnDblClick only when the first one's OnClick left the list taking input and
+// brought nothing up over it.
+TEST_F(ControlsTest, SecondClickOfADoubleClickObeysTheFirstClicksHandler) {
+    backend.setBoxHook(
+        [](QDialog& d) { QTimer::singleShot(0, &d, [&d] { QTest::keyClick(&d, Qt::Key_Escape); }); });
+    struct Case {
+        const char* what;
+        std::function<void()> onClick;
+        int dblClicks;
+    };
+    const Case cases[] = {
+        {"nothing", nullptr, 1},
+        {"hides the list", [this] { form.List1.setVisible(false); }, 0},
+        {"disables the list", [this] { form.List1.setEnabled(false); }, 0},
+        {"shows a message", [this] { app.ShowMessage("Esa lista ya ha sido seleccionada."); }, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        form.List1.setVisible(true);
+        form.List1.setEnabled(true);
+        form.listClicks = form.listDblClicks = 0;
+        form.List1.OnClick = [&](ui::Component*) {
+            ++form.listClicks;
+            if (c.onClick) c.onClick();
+        };
+        QListWidget* l = list();
+        const QPoint at = l->visualItemRect(l->item(4)).center();
+        QTest::mousePress(l->viewport(), Qt::LeftButton, {}, at);
+        QTest::mouseRelease(l->viewport(), Qt::LeftButton, {}, at);
+        QTest::mouseDClick(l->viewport(), Qt::LeftButton, {}, at);
+        QTest::mouseRelease(l->viewport(), Qt::LeftButton, {}, at);
+        EXPECT_EQ(form.List1.ItemIndex(), 4);
+        EXPECT_EQ(form.listClicks, 1);
+        EXPECT_EQ(form.listDblClicks, c.dblClicks);
+    }
 }
 
 TEST_F(ControlsTest, DragFromPoolLabelDropsByTheModelsRules) {

@@ -161,6 +161,50 @@ TEST(Wizard, ThreeStepsRunThroughNestedQtLoops) {
     main.Hide();
 }
 
+// Counts the modal loops the model asks the desktop front end to run.
+class CountingBackend : public qtui::QtBackend {
+public:
+    using QtBackend::QtBackend;
+    void runModalLoop(ui::Form& f) override {
+        ++runs;
+        QtBackend::runModalLoop(f);
+    }
+    int runs = 0;
+};
+
+// A dialog's event loop that ends before the dialog is closed (a spurious wake-up) runs again:
+// the dialog stays up and takes input, and ShowModal returns only after its Close.
+TEST(Wizard, ModalLoopEndedEarlyRunsAgainUntilTheFormIsClosed) {
+    ui::Application app;
+    CountingBackend backend(app);
+    std::vector<std::string> log;
+    Step a(app, "A", log);
+    bool returned = false;
+    qtest_support::TimedScript script(backend);
+    script
+        .when(
+            "A shown", [&] { return backend.window(a) != nullptr && backend.window(a)->isVisible(); },
+            [&] { backend.endModalLoop(a); })
+        .when(
+            "A's loop run again", [&] { return backend.runs == 2; },
+            [&] {
+                EXPECT_FALSE(returned);
+                EXPECT_TRUE(a.Modal());
+                EXPECT_FALSE(a.closePending());
+                EXPECT_TRUE(backend.window(a)->isVisible());
+                EXPECT_EQ(backend.loopDepth(), 1);
+                QTest::mouseClick(backend.widget(a.Back), Qt::LeftButton);
+            });
+    script.start();
+    a.ShowModal();
+    returned = true;
+    EXPECT_TRUE(script.done());
+    EXPECT_TRUE(a.atras);
+    EXPECT_EQ(backend.runs, 2);
+    EXPECT_EQ(log, (std::vector<std::string>{"activate A"}));
+    EXPECT_EQ(backend.loopDepth(), 0);
+}
+
 TEST(Wizard, MainWindowRunsUntilItsCloseRequest) {
     ui::Application app;
     qtui::QtBackend backend(app);

@@ -2,11 +2,13 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
 #include "ui/testing/scripted_user.h"
 #include "ui/ui.h"
+#include "ui_helpers.h"
 
 namespace {
 
@@ -216,6 +218,93 @@ TEST(EventFiring, WriteBackInsideOnChangeStopsOnTheSameText) {
     EXPECT_EQ(seen, (std::vector<std::string>{"100", "555", "0  "}));
     EXPECT_EQ(p.mask.Text(), "0  ");
     EXPECT_EQ(user.pending(), 0);
+}
+
+// What a handler may do that takes the person's input away from the control it runs for; the
+// person deals with what came up before going on.
+struct Interruption {
+    const char* what;
+    std::function<void(Panel&, ui::Control&, ui_test::Step&)> act;
+    std::function<void(ui::testing::ScriptedUser&, ui_test::Step&)> meanwhile;
+};
+
+const std::vector<Interruption>& takingTheInputAway() {
+    using C = ui::Control;
+    using S = ui_test::Step;
+    using U = ui::testing::ScriptedUser;
+    static const std::vector<Interruption> v = {
+        {"hides the control", [](Panel&, C& c, S&) { c.setVisible(false); }, nullptr},
+        {"disables the control", [](Panel&, C& c, S&) { c.setEnabled(false); }, nullptr},
+        {"hides its form", [](Panel& p, C&, S&) { p.Hide(); }, nullptr},
+        {"shows a message", [](Panel& p, C&, S&) { p.app().ShowMessage("Coste no valido."); },
+         [](U& u, S&) { u.answerMessage("Coste no valido."); }},
+        {"fails into the error box", [](Panel&, C&, S&) { throw std::runtime_error("Fallo de prueba"); },
+         [](U& u, S&) { u.answerError("Fallo de prueba"); }},
+        {"opens a dialog over it", [](Panel&, C&, S& d) { d.ShowModal(); },
+         [](U& u, S& d) { u.click(d.cancel); }},
+        {"hides its form for a dialog and shows itself again",
+         [](Panel& p, C&, S& d) {
+             p.Hide();
+             d.ShowModal();
+             p.Show();
+         },
+         [](U& u, S& d) { u.click(d.cancel); }},
+    };
+    return v;
+}
+
+// The second click of a double click reaches the list only as the first click left it: after a
+// first click that took the input away, no OnDblClick runs.
+TEST(EventFiring, SecondClickOfADoubleClickObeysTheFirstClicksHandler) {
+    for (const Interruption& c : takingTheInputAway()) {
+        SCOPED_TRACE(c.what);
+        ui::Application app;
+        ui::testing::ScriptedUser user(app);
+        std::vector<std::string> log;
+        Panel p(app);
+        ui_test::Step dialog(app, "DIALOGO", log);
+        dialog.onCancel = [&] { dialog.Close(); };
+        p.list.OnClick = [&](ui::Component*) {
+            ++p.counts.click;
+            c.act(p, p.list, dialog);
+        };
+        if (c.meanwhile) c.meanwhile(user, dialog);
+        p.Show();
+        user.run([&] { EXPECT_TRUE(app.userDoubleClick(p.list, 1)); });
+        EXPECT_EQ(p.list.ItemIndex(), 1);
+        EXPECT_EQ(p.counts, (Counts{1, 0, 0})) << "double click " << p.counts.dblClick;
+    }
+}
+
+// Typing stops where the input went: the keys after the one whose OnChange took the input away
+// do not reach the edit (typed text and typed mask patterns alike).
+TEST(EventFiring, TypingStopsWhenOnChangeTakesTheInputAway) {
+    for (const Interruption& c : takingTheInputAway()) {
+        for (bool pattern : {false, true}) {
+            SCOPED_TRACE(std::string(c.what) + (pattern ? ", mask pattern" : ", edit"));
+            ui::Application app;
+            ui::testing::ScriptedUser user(app);
+            std::vector<std::string> log;
+            Panel p(app);
+            ui_test::Step dialog(app, "DIALOGO", log);
+            dialog.onCancel = [&] { dialog.Close(); };
+            ui::Edit& e = pattern ? static_cast<ui::Edit&>(p.mask) : p.edit;
+            std::vector<std::string> seen;
+            e.OnChange = [&](ui::Component*) {
+                seen.push_back(e.Text());
+                if (seen.back().size() == 1) c.act(p, e, dialog); // on the first typed character
+            };
+            if (c.meanwhile) c.meanwhile(user, dialog);
+            p.Show();
+            user.run([&] {
+                EXPECT_TRUE(pattern ? app.userTypePattern(p.mask, "12") : app.userType(p.edit, "xyz"));
+            });
+            if (pattern)
+                EXPECT_EQ(seen, (std::vector<std::string>{"", "1"}));
+            else
+                EXPECT_EQ(seen, (std::vector<std::string>{"x"}));
+        }
+    }
 }
 
 // Handlers are plain functions: calling one needs no visible or enabled control and does nothing

@@ -72,6 +72,8 @@ TEST(MaskEdit, TextAndChangeCountByMaskAndInput) {
         {"99", nullptr, How::Keys, "07", "07", 2},
         {"c", nullptr, How::Keys, "*", "*", 1},
         {"c", nullptr, How::Keys, "ab", "a", 1},
+        {"c", nullptr, How::Keys, " ", " ", 1}, // a typed blank fills the position
+        {"c", "5", How::Keys, " ", " ", 1},
         {"c", nullptr, How::Write, "12", "1", 1}, // a cost of 12 cannot be shown whole
         {"#99", nullptr, How::Keys, "-", "-", 1},
         {"#99", nullptr, How::Keys, "-5", "-5", 2},

@@ -149,6 +149,41 @@ TEST(Modal, CloseInsideActivationReturnsRightAfterTheHandler) {
     EXPECT_FALSE(d.closePending());
 }
 
+// A front end whose loop returns at its first run before anything closed the form, as if woken
+// for nothing.
+class WakingUser : public ui::testing::ScriptedUser {
+public:
+    using ScriptedUser::ScriptedUser;
+    void runModalLoop(ui::Form& f) override {
+        if (++loops % 2 == 1) return;
+        ScriptedUser::runModalLoop(f);
+    }
+    int loops = 0;
+};
+
+// A loop that returns early is run again: ShowModal returns, and the opener's code goes on, only
+// once the form's close is pending.
+TEST(Modal, LoopThatReturnsEarlyRunsAgainUntilTheFormIsClosed) {
+    Log log;
+    ui::Application app;
+    WakingUser user(app);
+    Step outer(app, "Outer", log), inner(app, "Inner", log);
+    outer.onNext = [&] {
+        inner.ShowModal();
+        outer.note("Inner returned");
+    };
+    inner.onNext = [&] { inner.Close(); };
+    outer.onCancel = [&] { outer.Close(); };
+    user.click(outer.next).click(inner.next).click(outer.cancel);
+    user.run([&] {
+        outer.ShowModal();
+        log.push_back("opener goes on");
+    });
+    EXPECT_EQ(log, (Log{"Outer activate", "Outer next", "Inner activate", "Inner next",
+                        "Outer Inner returned", "Outer cancel", "opener goes on"}));
+    EXPECT_EQ(user.loops, 4);
+}
+
 // The last step of a chain closes every hidden step below it and then itself. Whatever the order
 // of the Close calls, nothing ends before the handler returns; then the loops unwind innermost
 // first and each opener's code after ShowModal runs.
