@@ -1,6 +1,7 @@
 #include "forms/creation/TSelec_armadura_puesta.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "core/linea_habilidad.h"
 #include "core/lista_habilidades.h"
@@ -50,45 +51,23 @@ TSelec_armadura_puesta::TSelec_armadura_puesta(Programa& programa)
     : ui::Form(programa.app()), programa_(programa) {
     setName("TSelec_armadura_puesta");
     setCaption("SELECCION LA ARMADURA PUESTA");
-    Label1.setCaption("Tipo de\narmadura");
-    Label1.setWordWrap(true);
-    Label1.place(0, 0);
-    Label2.setCaption("Penalización\nal  movimiento");
-    Label2.setWordWrap(true);
-    Label2.place(0, 1);
-    ListBox1.setFont({"Courier New", 11, false, ui::Color::Black, true});
-    ListBox1.setWidthChars(20);
-    ListBox1.place(1, 0, 6, 2);
+    Label1.design({.caption = "Tipo de\narmadura", .wordWrap = true});
+    Label2.design({.caption = "Penalización\nal  movimiento", .at = {0, 1}, .wordWrap = true});
+    ListBox1.design(
+        {.at = {1, 0, 6, 2}, .font = {"Courier New", 11, false, ui::Color::Black, true}, .widthChars = 20});
     ListBox1.OnClick = ui::handler(this, &TSelec_armadura_puesta::ListBox1Click);
     ListBox1.OnDblClick = ui::handler(this, &TSelec_armadura_puesta::BitBtn3Click);
 
-    struct Dato {
-        ui::Label& titulo;
-        const char* nombre_titulo;
-        const char* texto;
-        ui::Label& valor;
-        const char* nombre_valor;
-        int fila;
-    } datos[] = {
-        {Label3, "Label3", "Armadura seleccionada:", Label4, "Label4", 1},
-        {Label7, "Label7", "Movimiento con armadura:", Label5, "Label5", 3},
-        {Label8, "Label8", "Carga con armadura:", Label6, "Label6", 5},
-    };
-    for (Dato& d : datos) {
-        d.titulo.setName(d.nombre_titulo);
-        d.titulo.setCaption(d.texto);
-        d.titulo.place(d.fila, 2, 1, 2);
-        d.valor.setName(d.nombre_valor);
-        d.valor.place(d.fila + 1, 2, 1, 2);
+    // A title and its value below it, beside the list.
+    const std::pair<ui::Label&, ui::Label&> datos[] = {{Label3, Label4}, {Label7, Label5}, {Label8, Label6}};
+    const char* titulos[] = {"Armadura seleccionada:", "Movimiento con armadura:", "Carga con armadura:"};
+    for (int k = 0; k < 3; ++k) {
+        datos[k].first.design({.caption = titulos[k], .at = {1 + 2 * k, 2, 1, 2}});
+        datos[k].second.design({.at = {2 + 2 * k, 2, 1, 2}});
     }
-    BitBtn2.setCaption("&Atras");
-    BitBtn2.setGlyph("back");
-    BitBtn2.place(7, 2);
+    BitBtn2.design({.caption = "&Atras", .at = {7, 2}, .glyph = "back"});
     BitBtn2.OnClick = ui::handler(this, &TSelec_armadura_puesta::BitBtn2Click);
-    BitBtn3.setCaption("&Terminar");
-    BitBtn3.setGlyph("ok");
-    BitBtn3.setDefault(true);
-    BitBtn3.place(7, 3);
+    BitBtn3.design({.caption = "&Terminar", .at = {7, 3}, .glyph = "ok", .isDefault = true});
     BitBtn3.OnClick = ui::handler(this, &TSelec_armadura_puesta::BitBtn3Click);
 
     OnActivate = ui::handler(this, &TSelec_armadura_puesta::FormActivate);
