@@ -1,7 +1,6 @@
 #include "forms/creation/TSelec_armadura_puesta.h"
 
 #include <algorithm>
-#include <utility>
 
 #include "core/linea_habilidad.h"
 #include "core/lista_habilidades.h"
@@ -58,13 +57,13 @@ TSelec_armadura_puesta::TSelec_armadura_puesta(Programa& programa)
     ListBox1.OnClick = ui::handler(this, &TSelec_armadura_puesta::ListBox1Click);
     ListBox1.OnDblClick = ui::handler(this, &TSelec_armadura_puesta::BitBtn3Click);
 
-    // A title and its value below it, beside the list.
-    const std::pair<ui::Label&, ui::Label&> datos[] = {{Label3, Label4}, {Label7, Label5}, {Label8, Label6}};
-    const char* titulos[] = {"Armadura seleccionada:", "Movimiento con armadura:", "Carga con armadura:"};
-    for (int k = 0; k < 3; ++k) {
-        datos[k].first.design({.caption = titulos[k], .at = {1 + 2 * k, 2, 1, 2}});
-        datos[k].second.design({.at = {2 + 2 * k, 2, 1, 2}});
-    }
+    // Beside the list, each title over its value.
+    Label3.design({.caption = "Armadura seleccionada:", .at = {1, 2, 1, 2}});
+    Label4.design({.at = {2, 2, 1, 2}});
+    Label7.design({.caption = "Movimiento con armadura:", .at = {3, 2, 1, 2}});
+    Label5.design({.at = {4, 2, 1, 2}});
+    Label8.design({.caption = "Carga con armadura:", .at = {5, 2, 1, 2}});
+    Label6.design({.at = {6, 2, 1, 2}});
     BitBtn2.design({.caption = "&Atras", .at = {7, 2}, .glyph = "back"});
     BitBtn2.OnClick = ui::handler(this, &TSelec_armadura_puesta::BitBtn2Click);
     BitBtn3.design({.caption = "&Terminar", .at = {7, 3}, .glyph = "ok", .isDefault = true});
