@@ -26,6 +26,7 @@ struct Design {
     bool checked = false;             // CheckBox (runs OnClick)
     bool wordWrap = false;            // Label
     bool dragSource = false;          // Label
+    FontSpec font{};                  // the whole font; bold, fixedPitch, fontSize and color apply over it
     bool bold = false;
     bool fixedPitch = false;
     int fontSize = 0;

@@ -1,6 +1,7 @@
 #include "forms/creation/TAsigna_coste_armas.h"
 
 #include <cstdint>
+#include <string>
 
 #include "core/tablas.h"
 #include "core/texto.h"
@@ -66,10 +67,6 @@ Paso_tras_costes paso_tras_costes(int profesion) {
 
 namespace {
 
-void nombra(ui::Component& c, const char* tipo, int n) {
-    c.setName(std::string(tipo) + std::to_string(n));
-}
-
 // The digits of a cost; 0 when there are none.
 std::uint8_t coste_de(const std::string& texto) {
     return static_cast<std::uint8_t>(val_entero(texto).valor);
@@ -80,59 +77,35 @@ std::uint8_t coste_de(const std::string& texto) {
 TAsigna_coste_armas::TAsigna_coste_armas(Programa& programa) : ui::Form(programa.app()), programa_(programa) {
     setName("TAsigna_coste_armas");
     setCaption("ASIGNAR COSTES DE ARMAS");
-    GroupBox1.setCaption("Costes: ");
-    GroupBox1.place(0, 0, 1, 2);
-    ui::Label* casillas[] = {&Label1, &Label2, &Label3, &Label4, &Label5, &Label6};
-    for (int k = 1; k <= 6; ++k) {
-        ui::Label& l = *casillas[k - 1];
-        nombra(l, "Label", k);
-        l.setDragSource(true);
-        l.setWidthChars(5);
-        l.setAlignment(ui::Align::Center);
-        l.place(0, k - 1);
-        casillas_[k] = &l;
-    }
-    GroupBox2.setCaption("Tipos de armas: ");
-    GroupBox2.place(1, 0, 1, 2);
-    Label19.setCaption("Tipo");
-    Label19.place(0, 0);
-    Label20.setCaption("Coste");
-    Label20.place(0, 1);
-    ui::Label* nombres[] = {&Label7, &Label8, &Label9, &Label10, &Label11, &Label12};
-    ui::Label* costes[] = {&Label13, &Label14, &Label15, &Label16, &Label17, &Label18};
+    GroupBox1.design({.caption = "Costes: ", .at = {0, 0, 1, 2}});
+    casillas_ = {&Label1, &Label2, &Label3, &Label4, &Label5, &Label6};
+    for (int k = 1; k <= 6; ++k)
+        casillas_[k]->design(
+            {.at = {0, k - 1}, .dragSource = true, .align = ui::Align::Center, .widthChars = 5});
+    GroupBox2.design({.caption = "Tipos de armas: ", .at = {1, 0, 1, 2}});
+    Label19.design({.caption = "Tipo"});
+    Label20.design({.caption = "Coste", .at = {0, 1}});
+    nombres_ = {&Label7, &Label8, &Label9, &Label10, &Label11, &Label12};
+    costes_ = {&Label13, &Label14, &Label15, &Label16, &Label17, &Label18};
     void (TAsigna_coste_armas::*soltar[])(ui::Component*, ui::Component*) = {
         &TAsigna_coste_armas::Label7DragDrop,  &TAsigna_coste_armas::Label8DragDrop,
         &TAsigna_coste_armas::Label9DragDrop,  &TAsigna_coste_armas::Label10DragDrop,
         &TAsigna_coste_armas::Label11DragDrop, &TAsigna_coste_armas::Label12DragDrop};
     for (int k = 1; k <= 6; ++k) {
-        ui::Label& n = *nombres[k - 1];
-        ui::Label& c = *costes[k - 1];
-        nombra(n, "Label", 6 + k);
-        n.setCaption(std::string(etiquetas_coste_armas[k]));
-        n.place(k, 0);
-        nombra(c, "Label", 12 + k);
-        c.setWidthChars(5);
-        c.place(k, 1);
+        nombres_[k]->design({.caption = std::string(etiquetas_coste_armas[k]), .at = {k, 0}});
+        costes_[k]->design({.at = {k, 1}, .widthChars = 5});
         // Either label of a category takes the drop for it.
-        for (ui::Label* l : {&n, &c}) {
+        for (ui::Label* l : {nombres_[k], costes_[k]}) {
             l->OnDragOver = ui::handler(this, &TAsigna_coste_armas::Label7DragOver);
             l->OnDragDrop = ui::handler(this, soltar[k - 1]);
         }
-        c.OnDblClick = ui::handler(this, &TAsigna_coste_armas::Label13DblClick);
-        nombres_[k] = &n;
-        costes_[k] = &c;
+        costes_[k]->OnDblClick = ui::handler(this, &TAsigna_coste_armas::Label13DblClick);
     }
-    BitBtn1.setCaption("&Por orden");
-    BitBtn1.place(7, 0, 1, 2);
+    BitBtn1.design({.caption = "&Por orden", .at = {7, 0, 1, 2}});
     BitBtn1.OnClick = ui::handler(this, &TAsigna_coste_armas::BitBtn1Click);
-    BitBtn2.setCaption("&Atras");
-    BitBtn2.setGlyph("back");
-    BitBtn2.place(2, 0);
+    BitBtn2.design({.caption = "&Atras", .at = {2, 0}, .glyph = "back"});
     BitBtn2.OnClick = ui::handler(this, &TAsigna_coste_armas::BitBtn2Click);
-    BitBtn3.setCaption("&Siguiente");
-    BitBtn3.setGlyph("next");
-    BitBtn3.setDefault(true);
-    BitBtn3.place(2, 1);
+    BitBtn3.design({.caption = "&Siguiente", .at = {2, 1}, .glyph = "next", .isDefault = true});
     BitBtn3.OnClick = ui::handler(this, &TAsigna_coste_armas::BitBtn3Click);
 
     OnActivate = ui::handler(this, &TAsigna_coste_armas::FormActivate);

@@ -11,31 +11,17 @@ namespace talix {
 TIntroduce_crc::TIntroduce_crc(Programa& programa) : ui::Form(programa.app()), programa_(programa) {
     setName("TIntroduce_crc");
     setCaption("INTRODUCE VALOR CARACTERÍSTICAS TEMPORALES");
-    GroupBox1.setCaption("Caracteristicas: ");
-    GroupBox1.place(0, 0, 1, 3);
+    GroupBox1.design({.caption = "Caracteristicas: ", .at = {0, 0, 1, 3}});
     campos_ = {&MaskEdit1, &MaskEdit2, &MaskEdit3, &MaskEdit4, &MaskEdit5,
                &MaskEdit6, &MaskEdit7, &MaskEdit8, &MaskEdit9, &MaskEdit10};
     // Each unfilled position reads as a blank, so a lone digit does not convert.
-    for (int i = 1; i <= 10; ++i) {
-        ui::MaskEdit& e = *campos_[i];
-        e.setName("MaskEdit" + std::to_string(i));
-        e.setEditMask("99;1;_");
-        e.setMaxLength(2);
-        e.setFixedPitch(true);
-        e.setWidthChars(2);
-        e.place(0, i - 1);
-    }
-    BitBtn1.setCaption("A&leatorias");
-    BitBtn1.place(1, 0);
+    for (int i = 1; i <= 10; ++i)
+        campos_[i]->design({.at = {0, i - 1}, .mask = "99;1;_", .fixedPitch = true});
+    BitBtn1.design({.caption = "A&leatorias", .at = {1, 0}});
     BitBtn1.OnClick = ui::handler(this, &TIntroduce_crc::BitBtn1Click);
-    BitBtn2.setCaption("&Cancelar");
-    BitBtn2.setGlyph("cancel");
-    BitBtn2.place(1, 1);
+    BitBtn2.design({.caption = "&Cancelar", .at = {1, 1}, .glyph = "cancel"});
     BitBtn2.OnClick = ui::handler(this, &TIntroduce_crc::BitBtn2Click);
-    BitBtn3.setCaption("&Siguiente");
-    BitBtn3.setGlyph("next");
-    BitBtn3.setDefault(true);
-    BitBtn3.place(1, 2);
+    BitBtn3.design({.caption = "&Siguiente", .at = {1, 2}, .glyph = "next", .isDefault = true});
     BitBtn3.OnClick = ui::handler(this, &TIntroduce_crc::BitBtn3Click);
 
     OnActivate = ui::handler(this, &TIntroduce_crc::FormActivate);

@@ -1,5 +1,9 @@
 #include "forms/creation/TSelec_armadura.h"
 
+#include <string>
+#include <utility>
+#include <vector>
+
 #include "core/coste_habilidad.h"
 #include "core/tablas.h"
 #include "core/texto.h"
@@ -39,62 +43,43 @@ TSelec_armadura::TSelec_armadura(Programa& programa) : ui::Form(programa.app()),
     setCaption("SELECCIONA ARMADURA");
 
     // Headings of up to three lines over the list's columns.
-    struct Cabecera {
-        ui::Label& label;
-        const char* nombre;
-        const char* texto;
-    } cabeceras[] = {
-        {Label1, "Label1", "Tipo de\narmadura"},
-        {Label2, "Label2", "Mod. min.\na las\nmaniobras"},
-        {Label3, "Label3", "Mod. Máx\na las\nmaniobras"},
-        {Label4, "Label4", "Ataques\ncon\nproyectiles"},
-        {Label5, "Label5", "Penalización\na la \nrapidez"},
+    const std::pair<ui::Label&, const char*> cabeceras[] = {
+        {Label1, "Tipo de\narmadura"},
+        {Label2, "Mod. min.\na las\nmaniobras"},
+        {Label3, "Mod. Máx\na las\nmaniobras"},
+        {Label4, "Ataques\ncon\nproyectiles"},
+        {Label5, "Penalización\na la \nrapidez"},
     };
     int columna = 0;
-    for (auto& c : cabeceras) {
-        c.label.setName(c.nombre);
-        c.label.setCaption(c.texto);
-        c.label.setWordWrap(true);
-        c.label.setBold(true);
-        c.label.setAlignment(ui::Align::Center);
-        c.label.place(0, columna++);
-    }
-    ListBox1.setFont({"Courier New", 11, false, ui::Color::Black, true});
-    ListBox1.setWidthChars(44);
-    for (int tipo = 1; tipo <= numero_tipos_armadura; ++tipo) ListBox1.Items().Add(linea_armadura(tipo));
-    ListBox1.place(1, 0, 5, 5);
+    for (auto [label, texto] : cabeceras)
+        label.design({.caption = texto,
+                      .at = {0, columna++},
+                      .wordWrap = true,
+                      .bold = true,
+                      .align = ui::Align::Center});
+    std::vector<std::string> lineas;
+    for (int tipo = 1; tipo <= numero_tipos_armadura; ++tipo) lineas.push_back(linea_armadura(tipo));
+    ListBox1.design({.at = {1, 0, 5, 5},
+                     .items = lineas,
+                     .font = {"Courier New", 11, false, ui::Color::Black, true},
+                     .widthChars = 44});
     ListBox1.OnDblClick = ui::handler(this, &TSelec_armadura::BitBtn2Click);
-    Label11.setCaption("Coste");
-    Label11.place(0, 6);
-    Label12.setCaption("Grados\nactuales");
-    Label12.setWordWrap(true);
-    Label12.place(0, 7);
+    Label11.design({.caption = "Coste", .at = {0, 6}});
+    Label12.design({.caption = "Grados\nactuales", .at = {0, 7}, .wordWrap = true});
 
     ui::Label* grupos[] = {&Label6, &Label7, &Label8, &Label9, &Label10};
-    ui::Label* costes[] = {nullptr, &coste_CB, &coste_cr, &coste_CM, &coste_co};
-    ui::Label* grados[] = {nullptr, &CB, &CR, &CM, &CO};
-    const char* nombres_costes[] = {nullptr, "coste_CB", "coste_cr", "coste_CM", "coste_co"};
-    const char* nombres_grados[] = {nullptr, "CB", "CR", "CM", "CO"};
-    for (int g = 1; g <= 5; ++g) {
-        const int k = g - 1;
-        grupos[k]->setName("Label" + std::to_string(6 + k));
-        grupos[k]->setCaption(std::string(nombres_grupos_armadura[g]));
-        grupos[k]->place(g, 5);
-        if (g == 1) continue;
-        costes[k]->setName(nombres_costes[k]);
-        costes[k]->place(g, 6);
-        grados[k]->setName(nombres_grados[k]);
-        grados[k]->place(g, 7);
+    for (int g = 1; g <= 5; ++g)
+        grupos[g - 1]->design({.caption = std::string(nombres_grupos_armadura[g]), .at = {g, 5}});
+    // Groups 2..5 show their cost and the ranks they hold.
+    ui::Label* costes[] = {&coste_CB, &coste_cr, &coste_CM, &coste_co};
+    ui::Label* grados[] = {&CB, &CR, &CM, &CO};
+    for (int g = 2; g <= 5; ++g) {
+        costes[g - 2]->design({.at = {g, 6}});
+        grados[g - 2]->design({.at = {g, 7}});
     }
-    BitBtn1.setCaption("&Atras");
-    BitBtn1.setGlyph("back");
-    BitBtn1.setCancel(true);
-    BitBtn1.place(6, 6);
+    BitBtn1.design({.caption = "&Atras", .at = {6, 6}, .glyph = "back", .isCancel = true});
     BitBtn1.OnClick = ui::handler(this, &TSelec_armadura::BitBtn1Click);
-    BitBtn2.setCaption("&Siguiente");
-    BitBtn2.setGlyph("next");
-    BitBtn2.setDefault(true);
-    BitBtn2.place(6, 7);
+    BitBtn2.design({.caption = "&Siguiente", .at = {6, 7}, .glyph = "next", .isDefault = true});
     BitBtn2.OnClick = ui::handler(this, &TSelec_armadura::BitBtn2Click);
 
     OnActivate = ui::handler(this, &TSelec_armadura::FormActivate);

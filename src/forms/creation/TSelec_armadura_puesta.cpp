@@ -50,45 +50,23 @@ TSelec_armadura_puesta::TSelec_armadura_puesta(Programa& programa)
     : ui::Form(programa.app()), programa_(programa) {
     setName("TSelec_armadura_puesta");
     setCaption("SELECCION LA ARMADURA PUESTA");
-    Label1.setCaption("Tipo de\narmadura");
-    Label1.setWordWrap(true);
-    Label1.place(0, 0);
-    Label2.setCaption("Penalización\nal  movimiento");
-    Label2.setWordWrap(true);
-    Label2.place(0, 1);
-    ListBox1.setFont({"Courier New", 11, false, ui::Color::Black, true});
-    ListBox1.setWidthChars(20);
-    ListBox1.place(1, 0, 6, 2);
+    Label1.design({.caption = "Tipo de\narmadura", .wordWrap = true});
+    Label2.design({.caption = "Penalización\nal  movimiento", .at = {0, 1}, .wordWrap = true});
+    ListBox1.design(
+        {.at = {1, 0, 6, 2}, .font = {"Courier New", 11, false, ui::Color::Black, true}, .widthChars = 20});
     ListBox1.OnClick = ui::handler(this, &TSelec_armadura_puesta::ListBox1Click);
     ListBox1.OnDblClick = ui::handler(this, &TSelec_armadura_puesta::BitBtn3Click);
 
-    struct Dato {
-        ui::Label& titulo;
-        const char* nombre_titulo;
-        const char* texto;
-        ui::Label& valor;
-        const char* nombre_valor;
-        int fila;
-    } datos[] = {
-        {Label3, "Label3", "Armadura seleccionada:", Label4, "Label4", 1},
-        {Label7, "Label7", "Movimiento con armadura:", Label5, "Label5", 3},
-        {Label8, "Label8", "Carga con armadura:", Label6, "Label6", 5},
-    };
-    for (Dato& d : datos) {
-        d.titulo.setName(d.nombre_titulo);
-        d.titulo.setCaption(d.texto);
-        d.titulo.place(d.fila, 2, 1, 2);
-        d.valor.setName(d.nombre_valor);
-        d.valor.place(d.fila + 1, 2, 1, 2);
-    }
-    BitBtn2.setCaption("&Atras");
-    BitBtn2.setGlyph("back");
-    BitBtn2.place(7, 2);
+    // Beside the list, each title over its value.
+    Label3.design({.caption = "Armadura seleccionada:", .at = {1, 2, 1, 2}});
+    Label4.design({.at = {2, 2, 1, 2}});
+    Label7.design({.caption = "Movimiento con armadura:", .at = {3, 2, 1, 2}});
+    Label5.design({.at = {4, 2, 1, 2}});
+    Label8.design({.caption = "Carga con armadura:", .at = {5, 2, 1, 2}});
+    Label6.design({.at = {6, 2, 1, 2}});
+    BitBtn2.design({.caption = "&Atras", .at = {7, 2}, .glyph = "back"});
     BitBtn2.OnClick = ui::handler(this, &TSelec_armadura_puesta::BitBtn2Click);
-    BitBtn3.setCaption("&Terminar");
-    BitBtn3.setGlyph("ok");
-    BitBtn3.setDefault(true);
-    BitBtn3.place(7, 3);
+    BitBtn3.design({.caption = "&Terminar", .at = {7, 3}, .glyph = "ok", .isDefault = true});
     BitBtn3.OnClick = ui::handler(this, &TSelec_armadura_puesta::BitBtn3Click);
 
     OnActivate = ui::handler(this, &TSelec_armadura_puesta::FormActivate);

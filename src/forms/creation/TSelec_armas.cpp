@@ -1,5 +1,6 @@
 #include "forms/creation/TSelec_armas.h"
 
+#include <string>
 #include <vector>
 
 #include "core/coste_habilidad.h"
@@ -71,47 +72,27 @@ TArma arma_de_linea(std::string_view linea) {
 TSelec_armas::TSelec_armas(Programa& programa) : ui::Form(programa.app()), programa_(programa) {
     setName("TSelec_armas");
     setCaption("SELECCIÓN DE ARMAS");
-    RadioGroup1.setCaption("Tipo de arma: ");
     std::vector<std::string> tipos;
     for (int t = 1; t <= numero_tipos_arma; ++t) tipos.emplace_back(nombres_tipos_arma[t]);
-    RadioGroup1.Items().setTexts(tipos);
-    RadioGroup1.place(0, 0);
+    RadioGroup1.design({.caption = "Tipo de arma: ", .items = tipos});
     RadioGroup1.OnClick = ui::handler(this, &TSelec_armas::RadioGroup1Click);
-    GroupBox1.setCaption("Costes: ");
-    GroupBox1.place(0, 1);
+    GroupBox1.design({.caption = "Costes: ", .at = {0, 1}});
     ui::Label* costes[] = {&Label2, &Label3, &Label4, &Label5, &Label6, &Label7};
-    for (int k = 0; k < numero_tipos_arma; ++k) {
-        costes[k]->setName("Label" + std::to_string(2 + k));
-        costes[k]->place(k, 0);
-    }
-    Label1.setCaption("Armas: ");
-    Label1.place(1, 0);
-    ListBox1.setWidthChars(20);
-    ListBox1.place(2, 0);
+    for (int k = 0; k < numero_tipos_arma; ++k) costes[k]->design({.at = {k, 0}});
+    Label1.design({.caption = "Armas: ", .at = {1, 0}});
+    ListBox1.design({.at = {2, 0}, .widthChars = 20});
     ListBox1.OnDblClick = ui::handler(this, &TSelec_armas::BitBtn3Click);
-    RadioGroup2.setCaption("Mano: ");
-    RadioGroup2.Items().setTexts({"Derecha", "Izquierda"});
-    RadioGroup2.place(2, 1);
-    BitBtn3.setCaption("S&eleccionar");
-    BitBtn3.place(3, 0, 1, 2);
+    RadioGroup2.design({.caption = "Mano: ", .at = {2, 1}, .items = {"Derecha", "Izquierda"}});
+    BitBtn3.design({.caption = "S&eleccionar", .at = {3, 0, 1, 2}});
     BitBtn3.OnClick = ui::handler(this, &TSelec_armas::BitBtn3Click);
-    GroupBox2.setCaption("Armas selecionadas y tipo: ");
-    GroupBox2.place(0, 2, 4, 1);
-    ListBox2.setFont({"Courier New", 11, false, ui::Color::Black, true});
-    ListBox2.setWidthChars(36);
-    ListBox2.place(0, 0);
+    GroupBox2.design({.caption = "Armas selecionadas y tipo: ", .at = {0, 2, 4, 1}});
+    ListBox2.design({.font = {"Courier New", 11, false, ui::Color::Black, true}, .widthChars = 36});
     ListBox2.OnDblClick = ui::handler(this, &TSelec_armas::BitBtn4Click);
-    BitBtn4.setCaption("E&liminar");
-    BitBtn4.place(1, 0);
+    BitBtn4.design({.caption = "E&liminar", .at = {1, 0}});
     BitBtn4.OnClick = ui::handler(this, &TSelec_armas::BitBtn4Click);
-    BitBtn1.setCaption("&Atras");
-    BitBtn1.setGlyph("back");
-    BitBtn1.setCancel(true);
-    BitBtn1.place(4, 0);
+    BitBtn1.design({.caption = "&Atras", .at = {4, 0}, .glyph = "back", .isCancel = true});
     BitBtn1.OnClick = ui::handler(this, &TSelec_armas::BitBtn1Click);
-    BitBtn2.setCaption("&Siguiente");
-    BitBtn2.setGlyph("next");
-    BitBtn2.place(4, 2);
+    BitBtn2.design({.caption = "&Siguiente", .at = {4, 2}, .glyph = "next"});
     BitBtn2.OnClick = ui::handler(this, &TSelec_armas::BitBtn2Click);
 
     OnActivate = ui::handler(this, &TSelec_armas::FormActivate);

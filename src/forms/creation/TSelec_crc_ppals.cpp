@@ -30,16 +30,10 @@ TSelec_crc_ppals::TSelec_crc_ppals(Programa& programa) : ui::Form(programa.app()
         &TSelec_crc_ppals::CheckBox9Click, &TSelec_crc_ppals::CheckBox10Click};
     // Two columns of five.
     for (int k = 1; k <= 10; ++k) {
-        ui::CheckBox& c = *cajas_[k];
-        c.setName("CheckBox" + std::to_string(k));
-        c.setCaption(nombres[k]);
-        c.place((k - 1) % 5, (k - 1) / 5);
-        c.OnClick = ui::handler(this, clic[k - 1]);
+        cajas_[k]->design({.caption = nombres[k], .at = {(k - 1) % 5, (k - 1) / 5}});
+        cajas_[k]->OnClick = ui::handler(this, clic[k - 1]);
     }
-    BitBtn3.setCaption("&Aceptar");
-    BitBtn3.setGlyph("ok");
-    BitBtn3.setDefault(true);
-    BitBtn3.place(5, 0, 1, 2);
+    BitBtn3.design({.caption = "&Aceptar", .at = {5, 0, 1, 2}, .glyph = "ok", .isDefault = true});
     BitBtn3.OnClick = ui::handler(this, &TSelec_crc_ppals::BitBtn3Click);
 
     OnActivate = ui::handler(this, &TSelec_crc_ppals::FormActivate);

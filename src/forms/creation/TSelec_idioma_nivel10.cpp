@@ -21,32 +21,19 @@ TSelec_idioma_nivel10::TSelec_idioma_nivel10(Programa& programa)
     : ui::Form(programa.app()), programa_(programa) {
     setName("TSelec_idioma_nivel10");
     setCaption("SELECCIONA IDIOMAS CONOCIDOS");
-    GroupBox1.setCaption("Selecciona idioma: ");
-    GroupBox1.place(0, 0);
-    ListBox1.Items().setTexts(
-        std::vector<std::string>(idiomas_seleccion().begin(), idiomas_seleccion().end()));
-    ListBox1.place(0, 0);
+    GroupBox1.design({.caption = "Selecciona idioma: "});
+    ListBox1.design({.items = {idiomas_seleccion().begin(), idiomas_seleccion().end()}});
     ListBox1.OnDblClick = ui::handler(this, &TSelec_idioma_nivel10::BitBtn1Click);
-    BitBtn1.setCaption("Se&leccionar");
-    BitBtn1.setDefault(true);
-    BitBtn1.place(1, 0);
+    BitBtn1.design({.caption = "Se&leccionar", .at = {1, 0}, .isDefault = true});
     BitBtn1.OnClick = ui::handler(this, &TSelec_idioma_nivel10::BitBtn1Click);
-    GroupBox2.setCaption("Idiomas seleccionados: ");
-    GroupBox2.place(0, 1);
-    ListBox2.place(0, 0);
+    GroupBox2.design({.caption = "Idiomas seleccionados: ", .at = {0, 1}});
     ListBox2.OnDblClick = ui::handler(this, &TSelec_idioma_nivel10::BitBtn4Click);
-    BitBtn4.setCaption("&Eliminar");
-    BitBtn4.place(1, 0);
+    BitBtn4.design({.caption = "&Eliminar", .at = {1, 0}});
     BitBtn4.OnClick = ui::handler(this, &TSelec_idioma_nivel10::BitBtn4Click);
-    Label1.setBold(true);
-    Label1.place(1, 0, 1, 2);
-    BitBtn2.setCaption("&Atras");
-    BitBtn2.setGlyph("back");
-    BitBtn2.place(2, 0);
+    Label1.design({.at = {1, 0, 1, 2}, .bold = true});
+    BitBtn2.design({.caption = "&Atras", .at = {2, 0}, .glyph = "back"});
     BitBtn2.OnClick = ui::handler(this, &TSelec_idioma_nivel10::BitBtn2Click);
-    BitBtn3.setCaption("&Siguiente");
-    BitBtn3.setGlyph("next");
-    BitBtn3.place(2, 1);
+    BitBtn3.design({.caption = "&Siguiente", .at = {2, 1}, .glyph = "next"});
     BitBtn3.OnClick = ui::handler(this, &TSelec_idioma_nivel10::BitBtn3Click);
 
     OnActivate = ui::handler(this, &TSelec_idioma_nivel10::FormActivate);

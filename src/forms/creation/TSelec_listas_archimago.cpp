@@ -16,10 +16,8 @@ TSelec_listas_archimago::TSelec_listas_archimago(Programa& programa)
     : ui::Form(programa.app()), programa_(programa) {
     setName("TSelec_listas_archimago");
     setCaption("SELECCIONA LAS 6 LISTAS BASE DEL ARCHIMAGO");
-    disena_listas(controles_);
-    CheckBox7.setCaption("Listas de otras profesiones");
-    CheckBox7.place(6, 0);
-    GroupBox2.setCaption("Listas:  ");
+    disena_listas(controles_, "Listas:  ");
+    CheckBox7.design({.caption = "Listas de otras profesiones", .at = {6, 0}});
 
     for (ui::CheckBox* caja : controles_.tipos)
         caja->OnClick = ui::handler(this, &TSelec_listas_archimago::CheckBox1Click);

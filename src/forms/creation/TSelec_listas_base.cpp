@@ -16,8 +16,7 @@ constexpr int maximo_listas = 4;
 TSelec_listas_base::TSelec_listas_base(Programa& programa) : ui::Form(programa.app()), programa_(programa) {
     setName("TSelec_listas_base");
     setCaption("SELECCIONA CUATRO LISTAS DE HECHIZOS BÁSICOS");
-    disena_listas(controles_);
-    GroupBox2.setCaption("Listas y nivel conocido: ");
+    disena_listas(controles_, "Listas y nivel conocido: ");
 
     for (ui::CheckBox* caja : controles_.tipos)
         caja->OnClick = ui::handler(this, &TSelec_listas_base::CheckBox1Click);

@@ -9,15 +9,9 @@ namespace talix {
 TSelec_mano::TSelec_mano(Programa& programa) : ui::Form(programa.app()), programa_(programa) {
     setName("TSelec_mano");
     setCaption("SELECCIONA");
-    RadioGroup1.setCaption("El personaje es: ");
-    RadioGroup1.Items().setTexts({"Diestro", "Zurdo", "Ambidiestro"});
-    RadioGroup1.place(0, 0);
-
+    RadioGroup1.design({.caption = "El personaje es: ", .items = {"Diestro", "Zurdo", "Ambidiestro"}});
     // The dialog's one button, so Enter takes it too.
-    BitBtn2.setCaption("&Aceptar");
-    BitBtn2.setGlyph("ok");
-    BitBtn2.setDefault(true);
-    BitBtn2.place(1, 0);
+    BitBtn2.design({.caption = "&Aceptar", .at = {1, 0}, .glyph = "ok", .isDefault = true});
     BitBtn2.OnClick = ui::handler(this, &TSelec_mano::BitBtn2Click);
 
     OnActivate = ui::handler(this, &TSelec_mano::FormActivate);

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <string>
 #include <string_view>
+#include <utility>
+#include <vector>
 
 #include "core/personaje.h"
 #include "core/reglas_crc.h"
@@ -47,8 +49,11 @@ constexpr int fila_grid(int i) {
 }
 constexpr int columna_opciones = 7;
 
-void nombra(ui::Component& c, const char* tipo, int n) {
-    c.setName(std::string(tipo) + std::to_string(n));
+// The items of the race box, in the order the box lists the races.
+std::vector<std::string> textos_razas() {
+    std::vector<std::string> textos;
+    for (int p = 0; p < numero_razas; ++p) textos.emplace_back(textos_lista_razas[codigo_raza(p)]);
+    return textos;
 }
 
 } // namespace
@@ -130,138 +135,90 @@ TSelec_raza_prof_reino::TSelec_raza_prof_reino(Programa& programa)
     : ui::Form(programa.app()), programa_(programa) {
     setName("TSelec_raza_prof_reino");
     setCaption("SELECCIÓN DE RAZA, PROFESIÓN Y REINO");
-    GroupBox1.setCaption("Características a distribuir: ");
-    GroupBox1.place(0, 0, 1, 7);
+    GroupBox1.design({.caption = "Características a distribuir: ", .at = {0, 0, 1, 7}});
     casillas_ = {&Label1, &Label2, &Label3, &Label4, &Label5, &Label6, &Label7, &Label8, &Label9, &Label10};
-    for (int i = 1; i <= 10; ++i) {
-        ui::Label& l = *casillas_[i];
-        nombra(l, "Label", i);
-        l.setDragSource(true);
-        l.setWidthChars(3);
-        l.setAlignment(ui::Align::Center);
-        l.place(0, i - 1);
-    }
+    for (int i = 1; i <= 10; ++i)
+        casillas_[i]->design(
+            {.at = {0, i - 1}, .dragSource = true, .align = ui::Align::Center, .widthChars = 3});
 
-    struct Cabecera {
-        ui::Label& label;
-        int numero;
-        const char* texto;
-        int fila, columna, filas, columnas;
-    } cabeceras[] = {
-        {Label21, 21, "CARACTERISTICAS", 1, 0, 2, 1}, {Label22, 22, "Abrev.", 1, 1, 2, 1},
-        {Label33, 33, "Temporal", 1, 2, 2, 1},        {Label38, 38, "Puntos", 1, 3, 1, 1},
-        {Label36, 36, "desarrollo", 2, 3, 1, 1},      {Label40, 40, "BONIFICACIONES", 1, 4, 1, 3},
-        {Label35, 35, "Normal", 2, 4, 1, 1},          {Label37, 37, "Raza", 2, 5, 1, 1},
-        {Label39, 39, "Total", 2, 6, 1, 1},
+    const std::pair<ui::Label&, ui::Design> cabeceras[] = {
+        {Label21, {.caption = "CARACTERISTICAS", .at = {1, 0, 2, 1}}},
+        {Label22, {.caption = "Abrev.", .at = {1, 1, 2, 1}}},
+        {Label33, {.caption = "Temporal", .at = {1, 2, 2, 1}}},
+        {Label38, {.caption = "Puntos", .at = {1, 3}}},
+        {Label36, {.caption = "desarrollo", .at = {2, 3}}},
+        {Label40, {.caption = "BONIFICACIONES", .at = {1, 4, 1, 3}}},
+        {Label35, {.caption = "Normal", .at = {2, 4}}},
+        {Label37, {.caption = "Raza", .at = {2, 5}}},
+        {Label39, {.caption = "Total", .at = {2, 6}}},
     };
-    for (auto& c : cabeceras) {
-        nombra(c.label, "Label", c.numero);
-        c.label.setCaption(c.texto);
-        c.label.setBold(true);
-        c.label.setAlignment(ui::Align::Center);
-        c.label.place(c.fila, c.columna, c.filas, c.columnas);
+    for (auto [label, d] : cabeceras) {
+        d.bold = true;
+        d.align = ui::Align::Center;
+        label.design(d);
     }
 
-    ui::Label* nombre[] = {&Label11, &Label12, &Label13, &Label14, &Label15,
-                           &Label16, &Label17, &Label18, &Label19, &Label20};
-    ui::Label* abrev[] = {&Label23, &Label24, &Label25, &Label26, &Label27,
-                          &Label28, &Label29, &Label30, &Label31, &Label32};
-    ui::Label* valor[] = {&Label41, &Label42, &Label43, &Label44, &Label45,
-                          &Label46, &Label47, &Label48, &Label49, &Label50};
-    ui::Label* desarrollo[] = {&Label55, &Label56, &Label57, &Label58, &Label59,
-                               &Label34, &Label51, &Label52, &Label53, &Label54};
-    ui::Label* normal[] = {&Label60, &Label61, &Label62, &Label63, &Label64,
-                           &Label65, &Label66, &Label67, &Label68, &Label69};
-    ui::Label* raza[] = {&Label70, &Label71, &Label72, &Label73, &Label74,
-                         &Label75, &Label76, &Label77, &Label78, &Label79};
-    ui::Label* total[] = {&Label80, &Label81, &Label82, &Label83, &Label84,
-                          &Label85, &Label86, &Label87, &Label88, &Label89};
-    const int numero_desarrollo[] = {55, 56, 57, 58, 59, 34, 51, 52, 53, 54};
+    // The grid's rows, one a characteristic: name, abbreviation, value, development points, then
+    // the normal, race and total bonuses.
+    filas_ = {
+        {&Label11, &Label23, &Label41, &Label55, &Label60, &Label70, &Label80},
+        {&Label12, &Label24, &Label42, &Label56, &Label61, &Label71, &Label81},
+        {&Label13, &Label25, &Label43, &Label57, &Label62, &Label72, &Label82},
+        {&Label14, &Label26, &Label44, &Label58, &Label63, &Label73, &Label83},
+        {&Label15, &Label27, &Label45, &Label59, &Label64, &Label74, &Label84},
+        {&Label16, &Label28, &Label46, &Label34, &Label65, &Label75, &Label85},
+        {&Label17, &Label29, &Label47, &Label51, &Label66, &Label76, &Label86},
+        {&Label18, &Label30, &Label48, &Label52, &Label67, &Label77, &Label87},
+        {&Label19, &Label31, &Label49, &Label53, &Label68, &Label78, &Label88},
+        {&Label20, &Label32, &Label50, &Label54, &Label69, &Label79, &Label89},
+    };
     void (TSelec_raza_prof_reino::*soltar[])(ui::Component*, ui::Component*) = {
         &TSelec_raza_prof_reino::Label11DragDrop, &TSelec_raza_prof_reino::Label12DragDrop,
         &TSelec_raza_prof_reino::Label13DragDrop, &TSelec_raza_prof_reino::Label14DragDrop,
         &TSelec_raza_prof_reino::Label15DragDrop, &TSelec_raza_prof_reino::Label16DragDrop,
         &TSelec_raza_prof_reino::Label17DragDrop, &TSelec_raza_prof_reino::Label18DragDrop,
         &TSelec_raza_prof_reino::Label19DragDrop, &TSelec_raza_prof_reino::Label20DragDrop};
-
-    auto celda = [](ui::Label& l, int n, const char* texto, int fila, int columna) {
-        nombra(l, "Label", n);
-        l.setCaption(texto);
-        l.setWidthChars(4);
-        l.setAlignment(ui::Align::Center);
-        l.place(fila, columna);
-    };
     for (int i = 1; i <= 10; ++i) {
-        const int k = i - 1;
+        const Fila& f = filas_[i];
         const int r = fila_grid(i);
-        nombra(*nombre[k], "Label", 11 + k);
-        nombre[k]->setCaption(nombres[i]);
-        nombre[k]->setFontColor(ui::Color::Black);
-        nombre[k]->place(r, 0);
-        nombra(*abrev[k], "Label", 23 + k);
-        abrev[k]->setCaption(abreviaturas[i]);
-        abrev[k]->place(r, 1);
-        celda(*valor[k], 41 + k, "", r, 2);
-        valor[k]->OnDblClick = ui::handler(this, &TSelec_raza_prof_reino::Label41DblClick);
-        celda(*desarrollo[k], numero_desarrollo[k], i <= 5 ? "0" : "XX", r, 3);
-        celda(*normal[k], 60 + k, "0", r, 4);
-        celda(*raza[k], 70 + k, "0", r, 5);
-        celda(*total[k], 80 + k, "0", r, 6);
-
-        filas_[i] = {nombre[k], abrev[k], valor[k], desarrollo[k], normal[k], raza[k], total[k]};
+        f.nombre->design({.caption = nombres[i], .at = {r, 0}, .color = ui::Color::Black});
+        f.abreviatura->design({.caption = abreviaturas[i], .at = {r, 1}});
+        // The value and the figures that follow from it, centred in columns 2..6.
+        const char* cifras[] = {"", i <= 5 ? "0" : "XX", "0", "0", "0"};
+        ui::Label* celdas[] = {f.valor, f.desarrollo, f.normal, f.raza, f.total};
+        for (int c = 0; c < 5; ++c)
+            celdas[c]->design(
+                {.caption = cifras[c], .at = {r, 2 + c}, .align = ui::Align::Center, .widthChars = 4});
+        f.valor->OnDblClick = ui::handler(this, &TSelec_raza_prof_reino::Label41DblClick);
         // Every label of the row takes a drop for the row.
-        for (ui::Label* l : {nombre[k], abrev[k], valor[k], desarrollo[k], normal[k], raza[k], total[k]}) {
+        for (ui::Label* l : {f.nombre, f.abreviatura, f.valor, f.desarrollo, f.normal, f.raza, f.total}) {
             l->OnDragOver = ui::handler(this, &TSelec_raza_prof_reino::Label11DragOver);
-            l->OnDragDrop = ui::handler(this, soltar[k]);
+            l->OnDragDrop = ui::handler(this, soltar[i - 1]);
         }
     }
-    GroupBox2.setCaption("Selecciona raza: ");
-    GroupBox2.place(1, columna_opciones, 3, 1);
-    {
-        std::vector<std::string> textos;
-        for (int p = 0; p < numero_razas; ++p) textos.emplace_back(textos_lista_razas[codigo_raza(p)]);
-        ComboBox1.Items().setTexts(textos);
-    }
-    ComboBox1.setItemIndex(0);
-    ComboBox1.place(0, 0);
+
+    GroupBox2.design({.caption = "Selecciona raza: ", .at = {1, columna_opciones, 3, 1}});
+    ComboBox1.design({.items = textos_razas(), .itemIndex = 0});
     ComboBox1.OnChange = ui::handler(this, &TSelec_raza_prof_reino::ComboBox1Change);
-    GroupBox3.setCaption("Selecciona profesión");
-    GroupBox3.place(4, columna_opciones, 3, 1);
-    {
-        std::vector<std::string> textos;
-        for (int p = 0; p < numero_profesiones; ++p) textos.emplace_back(nombres_profesiones[p]);
-        ComboBox2.Items().setTexts(textos);
-    }
-    ComboBox2.setItemIndex(0);
-    ComboBox2.place(0, 0);
+    GroupBox3.design({.caption = "Selecciona profesión", .at = {4, columna_opciones, 3, 1}});
+    ComboBox2.design({.items = {nombres_profesiones.begin(), nombres_profesiones.end()}, .itemIndex = 0});
     ComboBox2.OnChange = ui::handler(this, &TSelec_raza_prof_reino::ComboBox2Change);
-    GroupBox4.setCaption("Selecciona reino de magia: ");
-    GroupBox4.place(7, columna_opciones, 4, 1);
+    GroupBox4.design({.caption = "Selecciona reino de magia: ", .at = {7, columna_opciones, 4, 1}});
     reinos_ = {&CheckBox1, &CheckBox2, &CheckBox3};
     void (TSelec_raza_prof_reino::*clic_reino[])(ui::Component*) = {&TSelec_raza_prof_reino::CheckBox1Click,
                                                                     &TSelec_raza_prof_reino::CheckBox2Click,
                                                                     &TSelec_raza_prof_reino::CheckBox3Click};
     for (int k = 1; k <= 3; ++k) {
-        nombra(*reinos_[k], "CheckBox", k);
-        reinos_[k]->setCaption(std::string(nombre_reino(k)));
-        reinos_[k]->place(k - 1, 0);
+        reinos_[k]->design({.caption = std::string(nombre_reino(k)), .at = {k - 1, 0}});
         reinos_[k]->OnClick = ui::handler(this, clic_reino[k - 1]);
     }
-    GroupBox5.setCaption("Puntos de poder: ");
-    GroupBox5.place(11, columna_opciones, 2, 1);
-    Label90.setCaption("0 por nivel");
-    Label90.setBold(true);
-    Label90.place(0, 0);
-    BitBtn1.setCaption("&Atras");
-    BitBtn1.setGlyph("back");
-    BitBtn1.place(13, 0, 1, 2);
+    GroupBox5.design({.caption = "Puntos de poder: ", .at = {11, columna_opciones, 2, 1}});
+    Label90.design({.caption = "0 por nivel", .bold = true});
+    BitBtn1.design({.caption = "&Atras", .at = {13, 0, 1, 2}, .glyph = "back"});
     BitBtn1.OnClick = ui::handler(this, &TSelec_raza_prof_reino::BitBtn1Click);
-    BitBtn3.setCaption("&Por orden");
-    BitBtn3.place(13, 2, 1, 3);
+    BitBtn3.design({.caption = "&Por orden", .at = {13, 2, 1, 3}});
     BitBtn3.OnClick = ui::handler(this, &TSelec_raza_prof_reino::BitBtn3Click);
-    BitBtn2.setCaption("&Siguiente");
-    BitBtn2.setGlyph("next");
-    BitBtn2.place(13, 5, 1, 3);
+    BitBtn2.design({.caption = "&Siguiente", .at = {13, 5, 1, 3}, .glyph = "next"});
     BitBtn2.OnClick = ui::handler(this, &TSelec_raza_prof_reino::BitBtn2Click);
 
     OnActivate = ui::handler(this, &TSelec_raza_prof_reino::FormActivate);

@@ -1,6 +1,8 @@
 #include "forms/creation/TTira_poten.h"
 
 #include <cstdint>
+#include <string>
+#include <utility>
 
 #include "core/reglas_crc.h"
 #include "core/texto.h"
@@ -16,10 +18,6 @@ constexpr const char* nombres[11] = {"",          "Constitución", "Agilidad", "
                                      "Memoria",   "Razón",        "Fuerza",   "Rapidez",
                                      "Presencia", "Empatia",      "Intuición"};
 
-void nombra(ui::Component& c, const char* tipo, int n) {
-    c.setName(std::string(tipo) + std::to_string(n));
-}
-
 // The value of a label the dialog wrote itself; 0 for anything else.
 int entero(const std::string& texto) {
     return val_entero(texto).valor;
@@ -30,74 +28,39 @@ int entero(const std::string& texto) {
 TTira_poten::TTira_poten(Programa& programa) : ui::Form(programa.app()), programa_(programa) {
     setName("TTira_poten");
     setCaption("CARACTERÍSTICAS POTENCIALES");
-    GroupBox1.setCaption("Caracteristicas: ");
-    GroupBox1.place(0, 0, 1, 3);
-
-    struct Cabecera {
-        ui::Label& label;
-        int numero;
-        const char* texto;
-    } cabeceras[] = {
-        {Label1, 1, "Características"},
-        {Label2, 2, "Temporal"},
-        {Label21, 21, "Tirada"},
-        {Label3, 3, "Potencial"},
-    };
+    GroupBox1.design({.caption = "Caracteristicas: ", .at = {0, 0, 1, 3}});
+    const std::pair<ui::Label&, const char*> cabeceras[] = {
+        {Label1, "Características"}, {Label2, "Temporal"}, {Label21, "Tirada"}, {Label3, "Potencial"}};
     int columna = 0;
-    for (auto& c : cabeceras) {
-        nombra(c.label, "Label", c.numero);
-        c.label.setCaption(c.texto);
-        c.label.place(0, columna++);
-    }
+    for (auto [label, texto] : cabeceras) label.design({.caption = texto, .at = {0, columna++}});
 
-    ui::Label* nombre[] = {&Label11, &Label12, &Label13, &Label14, &Label15,
-                           &Label16, &Label17, &Label18, &Label19, &Label20};
-    ui::Label* temporal[] = {&Label4, &Label5,  &Label6,  &Label7,  &Label8,
-                             &Label9, &Label10, &Label22, &Label23, &Label24};
-    ui::MaskEdit* tirada[] = {&MaskEdit1, &MaskEdit2, &MaskEdit3, &MaskEdit4, &MaskEdit5,
-                              &MaskEdit6, &MaskEdit7, &MaskEdit8, &MaskEdit9, &MaskEdit10};
-    ui::Label* potencial[] = {&Label25, &Label26, &Label27, &Label28, &Label29,
-                              &Label30, &Label31, &Label32, &Label33, &Label34};
-    const int numero_temporal[] = {4, 5, 6, 7, 8, 9, 10, 22, 23, 24};
+    // The rows, one a characteristic: name, temporary value, roll and potential.
+    filas_ = {
+        {&Label11, &Label4, &MaskEdit1, &Label25},  {&Label12, &Label5, &MaskEdit2, &Label26},
+        {&Label13, &Label6, &MaskEdit3, &Label27},  {&Label14, &Label7, &MaskEdit4, &Label28},
+        {&Label15, &Label8, &MaskEdit5, &Label29},  {&Label16, &Label9, &MaskEdit6, &Label30},
+        {&Label17, &Label10, &MaskEdit7, &Label31}, {&Label18, &Label22, &MaskEdit8, &Label32},
+        {&Label19, &Label23, &MaskEdit9, &Label33}, {&Label20, &Label24, &MaskEdit10, &Label34},
+    };
     void (TTira_poten::*cambio[])(ui::Component*) = {
         &TTira_poten::MaskEdit1Change, &TTira_poten::MaskEdit2Change, &TTira_poten::MaskEdit3Change,
         &TTira_poten::MaskEdit4Change, &TTira_poten::MaskEdit5Change, &TTira_poten::MaskEdit6Change,
         &TTira_poten::MaskEdit7Change, &TTira_poten::MaskEdit8Change, &TTira_poten::MaskEdit9Change,
         &TTira_poten::MaskEdit10Change};
-
     for (int i = 1; i <= 10; ++i) {
-        const int k = i - 1;
-        nombra(*nombre[k], "Label", 11 + k);
-        nombre[k]->setCaption(nombres[i]);
-        nombre[k]->place(i, 0);
-        nombra(*temporal[k], "Label", numero_temporal[k]);
-        temporal[k]->setAlignment(ui::Align::Right);
-        temporal[k]->setWidthChars(3);
-        temporal[k]->place(i, 1);
-        nombra(*tirada[k], "MaskEdit", 1 + k);
+        const Fila& f = filas_[i];
+        f.nombre->design({.caption = nombres[i], .at = {i, 0}});
+        f.temporal->design({.at = {i, 1}, .align = ui::Align::Right, .widthChars = 3});
         // Two optional digits; only the digits typed are read, so the unfilled ones are not kept.
-        tirada[k]->setEditMask("99;0;_");
-        tirada[k]->setMaxLength(2);
-        tirada[k]->setWidthChars(2);
-        tirada[k]->place(i, 2);
-        tirada[k]->OnChange = ui::handler(this, cambio[k]);
-        nombra(*potencial[k], "Label", 25 + k);
-        potencial[k]->setAlignment(ui::Align::Right);
-        potencial[k]->setWidthChars(3);
-        potencial[k]->place(i, 3);
-        filas_[i] = {nombre[k], temporal[k], tirada[k], potencial[k]};
+        f.tirada->design({.at = {i, 2}, .mask = "99;0;_"});
+        f.tirada->OnChange = ui::handler(this, cambio[i - 1]);
+        f.potencial->design({.at = {i, 3}, .align = ui::Align::Right, .widthChars = 3});
     }
-    BitBtn3.setCaption("A&leatorias");
-    BitBtn3.place(1, 0);
+    BitBtn3.design({.caption = "A&leatorias", .at = {1, 0}});
     BitBtn3.OnClick = ui::handler(this, &TTira_poten::BitBtn3Click);
-    BitBtn2.setCaption("&Atras");
-    BitBtn2.setGlyph("back");
-    BitBtn2.place(1, 1);
+    BitBtn2.design({.caption = "&Atras", .at = {1, 1}, .glyph = "back"});
     BitBtn2.OnClick = ui::handler(this, &TTira_poten::BitBtn2Click);
-    BitBtn1.setCaption("&Siguiente");
-    BitBtn1.setGlyph("next");
-    BitBtn1.setDefault(true);
-    BitBtn1.place(1, 2);
+    BitBtn1.design({.caption = "&Siguiente", .at = {1, 2}, .glyph = "next", .isDefault = true});
     BitBtn1.OnClick = ui::handler(this, &TTira_poten::BitBtn1Click);
 
     OnActivate = ui::handler(this, &TTira_poten::FormActivate);

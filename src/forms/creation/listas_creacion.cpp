@@ -4,55 +4,26 @@
 
 namespace talix {
 
-void disena_listas(const Controles_listas& c) {
-    c.GroupBox1.setName("GroupBox1");
-    c.GroupBox1.setCaption("Selecciona tipo de lista: ");
-    c.GroupBox1.place(0, 0);
-    for (int i = 1; i <= 6; ++i) {
-        ui::CheckBox& caja = *c.tipos[static_cast<std::size_t>(i - 1)];
-        caja.setName("CheckBox" + std::to_string(i));
-        caja.setCaption(titulos_tipo_lista[i]);
-        caja.place(i - 1, 0);
-    }
+void disena_listas(const Controles_listas& c, const std::string& listas) {
+    c.GroupBox1.design({.caption = "Selecciona tipo de lista: "});
+    for (int i = 1; i <= 6; ++i)
+        c.tipos[static_cast<std::size_t>(i - 1)]->design(
+            {.caption = titulos_tipo_lista[i], .at = {i - 1, 0}});
 
-    c.GroupBox2.setName("GroupBox2");
-    c.GroupBox2.place(0, 1);
-    c.ListBox2.setName("ListBox2");
-    c.ListBox2.setWidthChars(46);
-    c.ListBox2.place(0, 0);
-    c.BitBtn3.setName("BitBtn3");
-    c.BitBtn3.setCaption("Se&leccionar");
-    c.BitBtn3.place(1, 0);
+    c.GroupBox2.design({.caption = listas, .at = {0, 1}});
+    c.ListBox2.design({.widthChars = 46});
+    c.BitBtn3.design({.caption = "Se&leccionar", .at = {1, 0}});
 
-    c.GroupBox3.setName("GroupBox3");
-    c.GroupBox3.setCaption("Hechizos de la lista seleccionada: ");
-    c.GroupBox3.setEnabled(false); // shown, not picked
-    c.GroupBox3.place(1, 0);
-    c.ListBox1.setName("ListBox1");
-    c.ListBox1.setWidthChars(60);
-    c.ListBox1.setFixedPitch(true);
-    c.ListBox1.place(0, 0);
+    // Shown, not picked.
+    c.GroupBox3.design({.caption = "Hechizos de la lista seleccionada: ", .at = {1, 0}, .enabled = false});
+    c.ListBox1.design({.fixedPitch = true, .widthChars = 60});
 
-    c.GroupBox4.setName("GroupBox4");
-    c.GroupBox4.setCaption("Listas seleccionadas");
-    c.GroupBox4.place(1, 1);
-    c.ListBox3.setName("ListBox3");
-    c.ListBox3.setWidthChars(46);
-    c.ListBox3.place(0, 0);
-    c.BitBtn4.setName("BitBtn4");
-    c.BitBtn4.setCaption("&Eliminar");
-    c.BitBtn4.place(1, 0);
+    c.GroupBox4.design({.caption = "Listas seleccionadas", .at = {1, 1}});
+    c.ListBox3.design({.widthChars = 46});
+    c.BitBtn4.design({.caption = "&Eliminar", .at = {1, 0}});
 
-    c.BitBtn2.setName("BitBtn2");
-    c.BitBtn2.setCaption("&Atras");
-    c.BitBtn2.setGlyph("back");
-    c.BitBtn2.setCancel(true);
-    c.BitBtn2.place(2, 0);
-    c.BitBtn1.setName("BitBtn1");
-    c.BitBtn1.setCaption("&Siguiente");
-    c.BitBtn1.setGlyph("next");
-    c.BitBtn1.setDefault(true);
-    c.BitBtn1.place(2, 1);
+    c.BitBtn2.design({.caption = "&Atras", .at = {2, 0}, .glyph = "back", .isCancel = true});
+    c.BitBtn1.design({.caption = "&Siguiente", .at = {2, 1}, .glyph = "next", .isDefault = true});
 }
 
 void vacia_listas(const Controles_listas& c) {

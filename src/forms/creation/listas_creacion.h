@@ -47,9 +47,9 @@ template <typename Dialogo> Controles_listas controles_listas(Dialogo& d) {
             .BitBtn1 = d.BitBtn1};
 }
 
-// Design values of the shared controls. The dialog adds the caption of GroupBox2 and binds the
-// handlers.
-void disena_listas(const Controles_listas& c);
+// Design values of the shared controls, with the dialog's caption of the name box; the dialog binds
+// the handlers.
+void disena_listas(const Controles_listas& c, const std::string& listas);
 
 // Empties the spell box, the name box and the chosen box.
 void vacia_listas(const Controles_listas& c);
