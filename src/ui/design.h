@@ -23,10 +23,11 @@ struct Design {
     int itemIndex = -1;               // ListBox, ComboBox, RadioGroup (a RadioGroup runs OnClick)
     int columns = 1;                  // RadioGroup
     bool sorted = false;              // ListBox
+    int itemHeight = 0;               // ListBox: pixels per line
     bool checked = false;             // CheckBox (runs OnClick)
     bool wordWrap = false;            // Label
     bool dragSource = false;          // Label
-    FontSpec font{};                  // the whole font; bold, fixedPitch, fontSize and color apply over it
+    std::string fontName{};           // a font family by name ("Courier New")
     bool bold = false;
     bool fixedPitch = false;
     int fontSize = 0;

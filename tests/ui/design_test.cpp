@@ -32,7 +32,11 @@ TEST(Design, SetsWhatItNamesAndLeavesTheRest) {
     f.MaskEdit1.design({.mask = "999;0;_"});
     f.MaskEdit2.design({.mask = "99;1;_", .widthChars = 5});
     f.ListBox1.design({.items = {"b", "A", "á"}, .sorted = true, .fixedPitch = true, .visible = false});
-    f.ListBox2.design({.font = {"Courier New", 11, false, ui::Color::Black, true}, .bold = true});
+    f.ListBox2.design({.itemHeight = 14,
+                       .fontName = "Courier New",
+                       .fixedPitch = true,
+                       .fontSize = 11,
+                       .color = ui::Color::Black});
     f.RadioGroup1.design({.caption = "Sexo", .items = {"Hombre", "Mujer"}, .itemIndex = 1, .columns = 2});
     f.CheckBox1.design({.caption = "Sí", .checked = true, .enabled = false});
 
@@ -59,9 +63,11 @@ TEST(Design, SetsWhatItNamesAndLeavesTheRest) {
     EXPECT_EQ(f.ListBox1.ItemIndex(), -1);
     EXPECT_TRUE(f.ListBox1.FixedPitch());
     EXPECT_FALSE(f.ListBox1.Visible());
+    EXPECT_EQ(f.ListBox1.ItemHeight(), 0);
     EXPECT_EQ(f.ListBox1.Font().name, "");
-    // A whole font, with the flags that follow applied over it.
-    EXPECT_EQ(f.ListBox2.Font(), (ui::FontSpec{"Courier New", 11, true, ui::Color::Black, true}));
+    EXPECT_EQ(f.ListBox2.Font(), (ui::FontSpec{"Courier New", 11, false, ui::Color::Black, true}));
+    EXPECT_EQ(f.ListBox2.ItemHeight(), 14);
+    EXPECT_TRUE(f.ListBox2.Visible());
     EXPECT_EQ(f.RadioGroup1.ItemIndex(), 1);
     EXPECT_EQ(f.RadioGroup1.Columns(), 2);
     EXPECT_EQ(clicks, 1); // a radio index written by the design runs OnClick as any write does

@@ -151,40 +151,31 @@ std::string prefijo_hechizo(int hueco) {
 TSelec_lista::TSelec_lista(Programa& programa) : ui::Form(programa.app()), programa_(programa) {
     setName("TSelec_lista");
     setCaption("SELECCIONA LISTA DE HECHIZOS");
-    GroupBox1.setCaption("Selecciona tipo de lista: ");
-    GroupBox1.place(0, 0, 2, 1);
-    ui::CheckBox* cajas[9] = {nullptr,    &CheckBox1, &CheckBox2, &CheckBox3, &CheckBox4,
-                              &CheckBox5, &CheckBox6, &CheckBox7, &CheckBox8};
-    for (int i = 1; i <= 8; ++i) {
-        ui::CheckBox& c = *cajas[i];
-        c.setName("CheckBox" + std::to_string(i));
-        if (i <= 6) c.setCaption(titulos_tipo_lista[i]);
-        c.place(i - 1, 0);
-        c.OnClick = ui::handler(this, &TSelec_lista::CheckBox1Click);
+    GroupBox1.design({.caption = "Selecciona tipo de lista: ", .at = {0, 0, 2, 1}});
+    // The six realm list types, one a row, then the profession's lists and the arcane ones.
+    struct Tipo {
+        ui::CheckBox& caja;
+        const char* titulo;
+    } tipos[] = {
+        {CheckBox1, titulos_tipo_lista[1]}, {CheckBox2, titulos_tipo_lista[2]},
+        {CheckBox3, titulos_tipo_lista[3]}, {CheckBox4, titulos_tipo_lista[4]},
+        {CheckBox5, titulos_tipo_lista[5]}, {CheckBox6, titulos_tipo_lista[6]},
+        {CheckBox7, "Listas de profesión"}, {CheckBox8, "Listas arcanas"},
+    };
+    int fila = 0;
+    for (const Tipo& t : tipos) {
+        t.caja.design({.caption = t.titulo, .at = {fila++, 0}});
+        t.caja.OnClick = ui::handler(this, &TSelec_lista::CheckBox1Click);
     }
-    CheckBox7.setCaption("Listas de profesión");
-    CheckBox8.setCaption("Listas arcanas");
-    GroupBox2.setCaption("Hechizos de la lista seleccionada: ");
-    GroupBox2.place(0, 1, 2, 1);
-    ListBox1.setWidthChars(60);
-    ListBox1.setFixedPitch(true);
-    ListBox1.place(0, 0);
-    GroupBox3.setCaption("Listas y nivel conocido: ");
-    GroupBox3.place(2, 0, 1, 2);
-    ListBox2.setWidthChars(46);
-    ListBox2.place(0, 0);
+    GroupBox2.design({.caption = "Hechizos de la lista seleccionada: ", .at = {0, 1, 2, 1}});
+    ListBox1.design({.fixedPitch = true, .widthChars = 60});
+    GroupBox3.design({.caption = "Listas y nivel conocido: ", .at = {2, 0, 1, 2}});
+    ListBox2.design({.widthChars = 46});
     ListBox2.OnClick = ui::handler(this, &TSelec_lista::ListBox2Click);
-    Label1.setCaption(texto_nivel_conocido);
-    Label1.place(1, 0);
-    BitBtn1.setCaption("A&ceptar");
-    BitBtn1.setGlyph("ok");
-    BitBtn1.setDefault(true);
-    BitBtn1.place(3, 1);
+    Label1.design({.caption = texto_nivel_conocido, .at = {1, 0}});
+    BitBtn1.design({.caption = "A&ceptar", .at = {3, 1}, .glyph = "ok", .isDefault = true});
     BitBtn1.OnClick = ui::handler(this, &TSelec_lista::BitBtn1Click);
-    BitBtn2.setCaption("&Cancelar");
-    BitBtn2.setGlyph("cancel");
-    BitBtn2.setCancel(true);
-    BitBtn2.place(3, 0);
+    BitBtn2.design({.caption = "&Cancelar", .at = {3, 0}, .glyph = "cancel", .isCancel = true});
     BitBtn2.OnClick = ui::handler(this, &TSelec_lista::BitBtn2Click);
 
     OnActivate = ui::handler(this, &TSelec_lista::FormActivate);

@@ -132,22 +132,14 @@ const Especialidad* especialidad_de(int clase) {
 TSelec_montar::TSelec_montar(Programa& programa) : ui::Form(programa.app()), programa_(programa) {
     setName("TSelec_montar");
     setCaption("SELECCIONA TIPO DE ANIMAL");
-    GroupBox1.setCaption("Selecciona: ");
-    GroupBox1.place(0, 0, 1, 2);
-    ListBox1.setWidthChars(24);
-    ListBox1.place(0, 0);
+    GroupBox1.design({.caption = "Selecciona: ", .at = {0, 0, 1, 2}});
+    ListBox1.design({.widthChars = 24});
     ListBox1.OnClick = ui::handler(this, &TSelec_montar::ListBox1Click);
-    Label1.setCaption("Animal seleccionado: ");
-    Label1.place(1, 0);
-    Label2.place(1, 1);
-    BitBtn2.setCaption("&Cancelar");
-    BitBtn2.setGlyph("cancel");
-    BitBtn2.place(2, 0);
+    Label1.design({.caption = "Animal seleccionado: ", .at = {1, 0}});
+    Label2.design({.at = {1, 1}});
+    BitBtn2.design({.caption = "&Cancelar", .at = {2, 0}, .glyph = "cancel"});
     BitBtn2.OnClick = ui::handler(this, &TSelec_montar::BitBtn2Click);
-    BitBtn3.setCaption("&Aceptar");
-    BitBtn3.setGlyph("ok");
-    BitBtn3.setDefault(true);
-    BitBtn3.place(2, 1);
+    BitBtn3.design({.caption = "&Aceptar", .at = {2, 1}, .glyph = "ok", .isDefault = true});
     BitBtn3.OnClick = ui::handler(this, &TSelec_montar::BitBtn3Click);
 
     OnActivate = ui::handler(this, &TSelec_montar::FormActivate);

@@ -9,19 +9,11 @@ Forma_tirada_d100::Forma_tirada_d100(Programa& programa, const char* nombre, con
     : ui::Form(programa.app()), programa_(programa) {
     setName(nombre);
     setCaption(titulo);
-    GroupBox1.place(0, 0);
-    Label1.setCaption("Tirada: ");
-    Label1.place(0, 0);
-    MaskEdit7.setEditMask("99;0;_");
-    MaskEdit7.setMaxLength(2);
-    MaskEdit7.setWidthChars(2);
-    MaskEdit7.place(0, 1);
-    BitBtn1.setCaption("A&leatoria");
-    BitBtn1.place(0, 2);
-    BitBtn3.setCaption("&Aceptar");
-    BitBtn3.setGlyph("ok");
-    BitBtn3.setDefault(true);
-    BitBtn3.place(1, 0);
+    GroupBox1.design({.at = {0, 0}});
+    Label1.design({.caption = "Tirada: ", .at = {0, 0}});
+    MaskEdit7.design({.at = {0, 1}, .mask = "99;0;_"});
+    BitBtn1.design({.caption = "A&leatoria", .at = {0, 2}});
+    BitBtn3.design({.caption = "&Aceptar", .at = {1, 0}, .glyph = "ok", .isDefault = true});
 }
 
 void Forma_tirada_d100::sortea_tirada() {

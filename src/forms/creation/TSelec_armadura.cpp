@@ -61,7 +61,10 @@ TSelec_armadura::TSelec_armadura(Programa& programa) : ui::Form(programa.app()),
     for (int tipo = 1; tipo <= numero_tipos_armadura; ++tipo) lineas.push_back(linea_armadura(tipo));
     ListBox1.design({.at = {1, 0, 5, 5},
                      .items = lineas,
-                     .font = {"Courier New", 11, false, ui::Color::Black, true},
+                     .fontName = "Courier New",
+                     .fixedPitch = true,
+                     .fontSize = 11,
+                     .color = ui::Color::Black,
                      .widthChars = 44});
     ListBox1.OnDblClick = ui::handler(this, &TSelec_armadura::BitBtn2Click);
     Label11.design({.caption = "Coste", .at = {0, 6}});

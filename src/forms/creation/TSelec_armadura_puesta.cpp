@@ -52,8 +52,12 @@ TSelec_armadura_puesta::TSelec_armadura_puesta(Programa& programa)
     setCaption("SELECCION LA ARMADURA PUESTA");
     Label1.design({.caption = "Tipo de\narmadura", .wordWrap = true});
     Label2.design({.caption = "Penalización\nal  movimiento", .at = {0, 1}, .wordWrap = true});
-    ListBox1.design(
-        {.at = {1, 0, 6, 2}, .font = {"Courier New", 11, false, ui::Color::Black, true}, .widthChars = 20});
+    ListBox1.design({.at = {1, 0, 6, 2},
+                     .fontName = "Courier New",
+                     .fixedPitch = true,
+                     .fontSize = 11,
+                     .color = ui::Color::Black,
+                     .widthChars = 20});
     ListBox1.OnClick = ui::handler(this, &TSelec_armadura_puesta::ListBox1Click);
     ListBox1.OnDblClick = ui::handler(this, &TSelec_armadura_puesta::BitBtn3Click);
 

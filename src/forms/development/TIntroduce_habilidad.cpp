@@ -55,47 +55,27 @@ TIntroduce_habilidad::TIntroduce_habilidad(Programa& programa)
     : ui::Form(programa.app()), programa_(programa) {
     setName("TIntroduce_habilidad");
     setCaption("SELECCIONA LA HABILIDAD A INSERTAR");
-    RadioGroup1.setCaption("Selecciona tipo de habilidad: ");
-    std::vector<std::string> tipos;
-    for (std::string_view t : tipos_insertar_habilidad) tipos.emplace_back(t);
-    RadioGroup1.Items().setTexts(tipos);
-    RadioGroup1.setColumns(2);
-    RadioGroup1.place(0, 0, 4, 1);
+    RadioGroup1.design({.caption = "Selecciona tipo de habilidad: ",
+                        .at = {0, 0, 4, 1},
+                        .items = {tipos_insertar_habilidad.begin(), tipos_insertar_habilidad.end()},
+                        .columns = 2});
     RadioGroup1.OnClick = ui::handler(this, &TIntroduce_habilidad::RadioGroup1Click);
-    GroupBox1.setCaption("Selecciona habilidad");
-    GroupBox1.place(0, 1, 1, 2);
-    ListBox1.setSorted(true);
-    ListBox1.setWidthChars(30);
-    ListBox1.place(0, 0);
+    GroupBox1.design({.caption = "Selecciona habilidad", .at = {0, 1, 1, 2}});
+    ListBox1.design({.sorted = true, .widthChars = 30});
     ListBox1.OnClick = ui::handler(this, &TIntroduce_habilidad::ListBox1Click);
-    Label1.setCaption("Habilidad seleccionada:");
-    Label1.place(1, 1);
-    Label2.place(1, 2);
-    Label3.setCaption("Coste:");
-    Label3.place(2, 1);
-    Label4.place(2, 2);
-    RadioGroup2.setCaption("Mano: ");
-    RadioGroup2.Items().setTexts({"Derecha", "Izquierda"});
-    RadioGroup2.setVisible(false);
-    RadioGroup2.place(3, 1);
+    Label1.design({.caption = "Habilidad seleccionada:", .at = {1, 1}});
+    Label2.design({.at = {1, 2}});
+    Label3.design({.caption = "Coste:", .at = {2, 1}});
+    Label4.design({.at = {2, 2}});
+    RadioGroup2.design(
+        {.caption = "Mano: ", .at = {3, 1}, .items = {"Derecha", "Izquierda"}, .visible = false});
     RadioGroup2.OnClick = ui::handler(this, &TIntroduce_habilidad::ListBox1Click);
-    GroupBox2.setCaption("Tipo de arma: ");
-    GroupBox2.setVisible(false);
-    GroupBox2.place(3, 2);
-    std::vector<std::string> armas;
-    for (int t = 1; t <= numero_tipos_arma; ++t) armas.emplace_back(nombres_tipos_arma[t]);
-    ComboBox1.Items().setTexts(armas);
-    ComboBox1.setItemIndex(0);
-    ComboBox1.place(0, 0);
+    GroupBox2.design({.caption = "Tipo de arma: ", .at = {3, 2}, .visible = false});
+    ComboBox1.design({.items = {nombres_tipos_arma.begin(), nombres_tipos_arma.end()}, .itemIndex = 0});
     ComboBox1.OnChange = ui::handler(this, &TIntroduce_habilidad::ComboBox1Change);
-    BitBtn2.setCaption("&Cancelar");
-    BitBtn2.setGlyph("cancel");
-    BitBtn2.place(4, 1);
+    BitBtn2.design({.caption = "&Cancelar", .at = {4, 1}, .glyph = "cancel"});
     BitBtn2.OnClick = ui::handler(this, &TIntroduce_habilidad::BitBtn2Click);
-    BitBtn3.setCaption("&Aceptar");
-    BitBtn3.setGlyph("ok");
-    BitBtn3.setDefault(true);
-    BitBtn3.place(4, 2);
+    BitBtn3.design({.caption = "&Aceptar", .at = {4, 2}, .glyph = "ok", .isDefault = true});
     BitBtn3.OnClick = ui::handler(this, &TIntroduce_habilidad::BitBtn3Click);
 
     OnActivate = ui::handler(this, &TIntroduce_habilidad::FormActivate);

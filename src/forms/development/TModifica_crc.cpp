@@ -61,9 +61,18 @@ constexpr int fila_grid(int i) {
     return i + 1;
 }
 
-void nombra(ui::Component& c, const char* tipo, int n) {
-    c.setName(std::string(tipo) + std::to_string(n));
-}
+// The handlers of the temporary value and special bonus edits, row by row.
+using Cambio = void (TModifica_crc::*)(ui::Component*);
+constexpr Arreglo<Cambio, 1, 10> cambio_temporal = {
+    &TModifica_crc::MaskEdit1Change, &TModifica_crc::MaskEdit2Change, &TModifica_crc::MaskEdit3Change,
+    &TModifica_crc::MaskEdit4Change, &TModifica_crc::MaskEdit5Change, &TModifica_crc::MaskEdit6Change,
+    &TModifica_crc::MaskEdit7Change, &TModifica_crc::MaskEdit8Change, &TModifica_crc::MaskEdit9Change,
+    &TModifica_crc::MaskEdit10Change};
+constexpr Arreglo<Cambio, 1, 10> cambio_especial = {
+    &TModifica_crc::MaskEdit21Change, &TModifica_crc::MaskEdit22Change, &TModifica_crc::MaskEdit23Change,
+    &TModifica_crc::MaskEdit24Change, &TModifica_crc::MaskEdit25Change, &TModifica_crc::MaskEdit26Change,
+    &TModifica_crc::MaskEdit27Change, &TModifica_crc::MaskEdit28Change, &TModifica_crc::MaskEdit29Change,
+    &TModifica_crc::MaskEdit30Change};
 
 } // namespace
 
@@ -71,112 +80,51 @@ TModifica_crc::TModifica_crc(Programa& programa) : ui::Form(programa.app()), pro
     setName("TModifica_crc");
     setCaption("MODIFICACIÓN DE CARACTERÍSTICAS");
     setCentered(true);
-    GroupBox1.setCaption("Selecciona: ");
-    GroupBox1.place(0, 0, 1, 2);
+    GroupBox1.design({.caption = "Selecciona: ", .at = {0, 0, 1, 2}});
 
-    struct Cabecera {
-        ui::Label& label;
-        int numero;
-        const char* texto;
-        int fila, columna, filas, columnas;
-    } cabeceras[] = {
-        {Label21, 21, "CARACTERISTICAS", 0, 0, 2, 1},
-        {Label22, 22, "Abrev.", 0, 1, 2, 1},
-        {Label33, 33, "Temporal", 0, 2, 2, 1},
-        {Label1, 1, "Potencial", 0, 3, 2, 1},
-        {Label38, 38, "Puntos", 0, 4, 1, 1},
-        {Label36, 36, "desarrollo", 1, 4, 1, 1},
-        {Label40, 40, "BONIFICACIONES", 0, 5, 1, 4},
-        {Label35, 35, "Normal", 1, 5, 1, 1},
-        {Label37, 37, "Raza", 1, 6, 1, 1},
-        {Label2, 2, "Especial", 1, 7, 1, 1},
-        {Label39, 39, "Total", 1, 8, 1, 1},
+    Label21.design(cabecera("CARACTERISTICAS", {0, 0, 2, 1}));
+    Label22.design(cabecera("Abrev.", {0, 1, 2, 1}));
+    Label33.design(cabecera("Temporal", {0, 2, 2, 1}));
+    Label1.design(cabecera("Potencial", {0, 3, 2, 1}));
+    Label38.design(cabecera("Puntos", {0, 4}));
+    Label36.design(cabecera("desarrollo", {1, 4}));
+    Label40.design(cabecera("BONIFICACIONES", {0, 5, 1, 4}));
+    Label35.design(cabecera("Normal", {1, 5}));
+    Label37.design(cabecera("Raza", {1, 6}));
+    Label2.design(cabecera("Especial", {1, 7}));
+    Label39.design(cabecera("Total", {1, 8}));
+
+    // The grid, one characteristic a row, its cells in column order.
+    filas_ = {
+        {&Label11, &Label23, &MaskEdit1, &MaskEdit11, &Label52, &Label62, &Label72, &MaskEdit21, &Label92},
+        {&Label12, &Label24, &MaskEdit2, &MaskEdit12, &Label53, &Label63, &Label73, &MaskEdit22, &Label93},
+        {&Label13, &Label25, &MaskEdit3, &MaskEdit13, &Label54, &Label64, &Label74, &MaskEdit23, &Label94},
+        {&Label14, &Label26, &MaskEdit4, &MaskEdit14, &Label55, &Label65, &Label75, &MaskEdit24, &Label95},
+        {&Label15, &Label27, &MaskEdit5, &MaskEdit15, &Label56, &Label66, &Label76, &MaskEdit25, &Label96},
+        {&Label16, &Label28, &MaskEdit6, &MaskEdit16, &Label57, &Label67, &Label77, &MaskEdit26, &Label97},
+        {&Label17, &Label29, &MaskEdit7, &MaskEdit17, &Label58, &Label68, &Label78, &MaskEdit27, &Label98},
+        {&Label18, &Label30, &MaskEdit8, &MaskEdit18, &Label59, &Label69, &Label79, &MaskEdit28, &Label99},
+        {&Label19, &Label31, &MaskEdit9, &MaskEdit19, &Label60, &Label70, &Label80, &MaskEdit29, &Label100},
+        {&Label20, &Label32, &MaskEdit10, &MaskEdit20, &Label61, &Label71, &Label81, &MaskEdit30, &Label101},
     };
-    for (auto& c : cabeceras) {
-        nombra(c.label, "Label", c.numero);
-        c.label.setCaption(c.texto);
-        c.label.setBold(true);
-        c.label.setAlignment(ui::Align::Center);
-        c.label.place(c.fila, c.columna, c.filas, c.columnas);
-    }
-
-    ui::Label* nombre[] = {&Label11, &Label12, &Label13, &Label14, &Label15,
-                           &Label16, &Label17, &Label18, &Label19, &Label20};
-    ui::Label* abrev[] = {&Label23, &Label24, &Label25, &Label26, &Label27,
-                          &Label28, &Label29, &Label30, &Label31, &Label32};
-    ui::MaskEdit* temporal[] = {&MaskEdit1, &MaskEdit2, &MaskEdit3, &MaskEdit4, &MaskEdit5,
-                                &MaskEdit6, &MaskEdit7, &MaskEdit8, &MaskEdit9, &MaskEdit10};
-    ui::MaskEdit* potencial[] = {&MaskEdit11, &MaskEdit12, &MaskEdit13, &MaskEdit14, &MaskEdit15,
-                                 &MaskEdit16, &MaskEdit17, &MaskEdit18, &MaskEdit19, &MaskEdit20};
-    ui::Label* desarrollo[] = {&Label52, &Label53, &Label54, &Label55, &Label56,
-                               &Label57, &Label58, &Label59, &Label60, &Label61};
-    ui::Label* normal[] = {&Label62, &Label63, &Label64, &Label65, &Label66,
-                           &Label67, &Label68, &Label69, &Label70, &Label71};
-    ui::Label* raza[] = {&Label72, &Label73, &Label74, &Label75, &Label76,
-                         &Label77, &Label78, &Label79, &Label80, &Label81};
-    ui::MaskEdit* especial[] = {&MaskEdit21, &MaskEdit22, &MaskEdit23, &MaskEdit24, &MaskEdit25,
-                                &MaskEdit26, &MaskEdit27, &MaskEdit28, &MaskEdit29, &MaskEdit30};
-    ui::Label* total[] = {&Label92, &Label93, &Label94, &Label95,  &Label96,
-                          &Label97, &Label98, &Label99, &Label100, &Label101};
-    void (TModifica_crc::*cambio_temporal[])(ui::Component*) = {
-        &TModifica_crc::MaskEdit1Change, &TModifica_crc::MaskEdit2Change, &TModifica_crc::MaskEdit3Change,
-        &TModifica_crc::MaskEdit4Change, &TModifica_crc::MaskEdit5Change, &TModifica_crc::MaskEdit6Change,
-        &TModifica_crc::MaskEdit7Change, &TModifica_crc::MaskEdit8Change, &TModifica_crc::MaskEdit9Change,
-        &TModifica_crc::MaskEdit10Change};
-    void (TModifica_crc::*cambio_especial[])(ui::Component*) = {
-        &TModifica_crc::MaskEdit21Change, &TModifica_crc::MaskEdit22Change, &TModifica_crc::MaskEdit23Change,
-        &TModifica_crc::MaskEdit24Change, &TModifica_crc::MaskEdit25Change, &TModifica_crc::MaskEdit26Change,
-        &TModifica_crc::MaskEdit27Change, &TModifica_crc::MaskEdit28Change, &TModifica_crc::MaskEdit29Change,
-        &TModifica_crc::MaskEdit30Change};
-
-    // The value cells are fixed-pitch, so that the padded texts line up in their columns.
-    auto celda = [](ui::Label& l, const char* tipo, int n, int fila, int columna) {
-        nombra(l, tipo, n);
-        l.setCaption("XXX");
-        l.setFixedPitch(true);
-        l.setWidthChars(4);
-        l.setAlignment(ui::Align::Right);
-        l.place(fila, columna);
-    };
-    auto campo = [](ui::MaskEdit& e, int n, const char* mascara, int fila, int columna) {
-        nombra(e, "MaskEdit", n);
-        e.setEditMask(mascara);
-        e.setMaxLength(3);
-        e.setFixedPitch(true);
-        e.setWidthChars(3);
-        e.place(fila, columna);
-    };
-
     for (int i = 1; i <= 10; ++i) {
-        const int k = i - 1;
+        const Fila& f = filas_[i];
         const int r = fila_grid(i);
-        nombra(*nombre[k], "Label", 11 + k);
-        nombre[k]->setCaption(nombres[i]);
-        nombre[k]->place(r, 0);
-        nombra(*abrev[k], "Label", 23 + k);
-        abrev[k]->setCaption(abreviaturas[i]);
-        abrev[k]->place(r, 1);
-        campo(*temporal[k], 1 + k, "999;1;_", r, 2);
-        temporal[k]->OnChange = ui::handler(this, cambio_temporal[k]);
-        campo(*potencial[k], 11 + k, "999;1;_", r, 3);
-        celda(*desarrollo[k], "Label", 52 + k, r, 4);
-        celda(*normal[k], "Label", 62 + k, r, 5);
-        celda(*raza[k], "Label", 72 + k, r, 6);
-        campo(*especial[k], 21 + k, "#99;1;_", r, 7);
-        especial[k]->OnChange = ui::handler(this, cambio_especial[k]);
-        celda(*total[k], "Label", 92 + k, r, 8);
-
-        filas_[i] = {nombre[k], abrev[k], temporal[k], potencial[k], desarrollo[k],
-                     normal[k], raza[k],  especial[k], total[k]};
+        f.nombre->design({.caption = nombres[i], .at = {r, 0}});
+        f.abreviatura->design({.caption = abreviaturas[i], .at = {r, 1}});
+        f.temporal->design(campo_valor("999;1;_", r, 2));
+        f.temporal->OnChange = ui::handler(this, cambio_temporal[i]);
+        f.potencial->design(campo_valor("999;1;_", r, 3));
+        f.desarrollo->design(celda_valor("XXX", r, 4));
+        f.normal->design(celda_valor("XXX", r, 5));
+        f.raza->design(celda_valor("XXX", r, 6));
+        f.especial->design(campo_valor("#99;1;_", r, 7));
+        f.especial->OnChange = ui::handler(this, cambio_especial[i]);
+        f.total->design(celda_valor("XXX", r, 8));
     }
-    BitBtn1.setCaption("&Cancelar");
-    BitBtn1.setGlyph("cancel");
-    BitBtn1.place(1, 0);
+    BitBtn1.design({.caption = "&Cancelar", .at = {1, 0}, .glyph = "cancel"});
     BitBtn1.OnClick = ui::handler(this, &TModifica_crc::BitBtn1Click);
-    BitBtn2.setCaption("&Aceptar");
-    BitBtn2.setGlyph("ok");
-    BitBtn2.setDefault(true);
-    BitBtn2.place(1, 1);
+    BitBtn2.design({.caption = "&Aceptar", .at = {1, 1}, .glyph = "ok", .isDefault = true});
     BitBtn2.OnClick = ui::handler(this, &TModifica_crc::BitBtn2Click);
 
     OnActivate = ui::handler(this, &TModifica_crc::FormActivate);

@@ -28,9 +28,18 @@ constexpr int crc_linea[9] = {0,        0, Rapidez, Empatia, Intuicion, Presenci
 // The defensive line: its item bonus is fixed and its total follows rules of its own.
 constexpr int linea_defensiva = 2;
 
-void nombra(ui::Component& c, const char* tipo, int n) {
-    c.setName(std::string(tipo) + std::to_string(n));
-}
+// The handlers of the item bonus and first special bonus edits, row by row.
+using Cambio = void (TModifica_hab_fija::*)(ui::Component*);
+constexpr Arreglo<Cambio, 1, 8> cambio_objeto = {
+    &TModifica_hab_fija::MaskEdit21Change, &TModifica_hab_fija::MaskEdit22Change,
+    &TModifica_hab_fija::MaskEdit23Change, &TModifica_hab_fija::MaskEdit24Change,
+    &TModifica_hab_fija::MaskEdit25Change, &TModifica_hab_fija::MaskEdit26Change,
+    &TModifica_hab_fija::MaskEdit27Change, &TModifica_hab_fija::MaskEdit28Change};
+constexpr Arreglo<Cambio, 1, 8> cambio_especial1 = {
+    &TModifica_hab_fija::MaskEdit1Change, &TModifica_hab_fija::MaskEdit2Change,
+    &TModifica_hab_fija::MaskEdit3Change, &TModifica_hab_fija::MaskEdit4Change,
+    &TModifica_hab_fija::MaskEdit5Change, &TModifica_hab_fija::MaskEdit6Change,
+    &TModifica_hab_fija::MaskEdit7Change, &TModifica_hab_fija::MaskEdit8Change};
 
 } // namespace
 
@@ -38,98 +47,56 @@ TModifica_hab_fija::TModifica_hab_fija(Programa& programa) : ui::Form(programa.a
     setName("TModifica_hab_fija");
     setCaption("MODIFICACIÓN DE HABILIDADES ESPECIALES");
     setCentered(true);
-    GroupBox1.place(0, 0, 1, 2);
+    GroupBox1.design({.at = {0, 0, 1, 2}});
 
-    // Columns: name, abbreviation, characteristic, profession, item, special 1, special 2, total.
+    // One heading row over the columns: name, characteristic (over the abbreviation too),
+    // profession, item, special 1, special 2, total.
     struct Cabecera {
         ui::Label& label;
-        int numero;
         const char* texto;
-        int columna, columnas;
-    } cabeceras[] = {
-        {Label49, 49, "Nombre habilidad", 0, 1},
-        {Label50, 50, "Característica", 1, 2},
-        {Label51, 51, "Profesión", 3, 1},
-        {Label52, 52, "Objeto", 4, 1},
-        {Label53, 53, "Especial 1", 5, 1},
-        {Label54, 54, "Especial 2", 6, 1},
-        {Label55, 55, "Total", 7, 1},
-    };
-    for (auto& c : cabeceras) {
-        nombra(c.label, "Label", c.numero);
-        c.label.setCaption(c.texto);
-        c.label.setBold(true);
-        c.label.setAlignment(ui::Align::Center);
-        c.label.place(0, c.columna, 1, c.columnas);
+        int columnas;
+    } cabeceras[] = {{Label49, "Nombre habilidad", 1},
+                     {Label50, "Característica", 2},
+                     {Label51, "Profesión", 1},
+                     {Label52, "Objeto", 1},
+                     {Label53, "Especial 1", 1},
+                     {Label54, "Especial 2", 1},
+                     {Label55, "Total", 1}};
+    int columna = 0;
+    for (const Cabecera& c : cabeceras) {
+        c.label.design(cabecera(c.texto, {0, columna, 1, c.columnas}));
+        columna += c.columnas;
     }
 
-    ui::Label* nombre[] = {&Label1, &Label2, &Label3, &Label4, &Label5, &Label6, &Label7, &Label8};
-    ui::Label* abrev[] = {&Label9, &Label10, &Label11, &Label12, &Label13, &Label14, &Label15, &Label16};
-    ui::Label* caracteristica[] = {&Label17, &Label18, &Label19, &Label20,
-                                   &Label21, &Label22, &Label23, &Label24};
-    ui::Label* profesion[] = {&Label33, &Label34, &Label35, &Label36, &Label37, &Label38, &Label39, &Label40};
-    ui::MaskEdit* objeto[] = {&MaskEdit21, &MaskEdit22, &MaskEdit23, &MaskEdit24,
-                              &MaskEdit25, &MaskEdit26, &MaskEdit27, &MaskEdit28};
-    ui::MaskEdit* especial1[] = {&MaskEdit1, &MaskEdit2, &MaskEdit3, &MaskEdit4,
-                                 &MaskEdit5, &MaskEdit6, &MaskEdit7, &MaskEdit8};
-    ui::Label* especial2[] = {&Label41, &Label42, &Label43, &Label44, &Label45, &Label46, &Label47, &Label48};
-    ui::Label* total[] = {&Label25, &Label26, &Label27, &Label28, &Label29, &Label30, &Label31, &Label32};
-    void (TModifica_hab_fija::*cambio_objeto[])(ui::Component*) = {
-        &TModifica_hab_fija::MaskEdit21Change, &TModifica_hab_fija::MaskEdit22Change,
-        &TModifica_hab_fija::MaskEdit23Change, &TModifica_hab_fija::MaskEdit24Change,
-        &TModifica_hab_fija::MaskEdit25Change, &TModifica_hab_fija::MaskEdit26Change,
-        &TModifica_hab_fija::MaskEdit27Change, &TModifica_hab_fija::MaskEdit28Change};
-    void (TModifica_hab_fija::*cambio_especial[])(ui::Component*) = {
-        &TModifica_hab_fija::MaskEdit1Change, &TModifica_hab_fija::MaskEdit2Change,
-        &TModifica_hab_fija::MaskEdit3Change, &TModifica_hab_fija::MaskEdit4Change,
-        &TModifica_hab_fija::MaskEdit5Change, &TModifica_hab_fija::MaskEdit6Change,
-        &TModifica_hab_fija::MaskEdit7Change, &TModifica_hab_fija::MaskEdit8Change};
-
-    auto celda = [](ui::Label& l, int n, int fila, int columna) {
-        nombra(l, "Label", n);
-        l.setCaption("XX");
-        l.setFixedPitch(true);
-        l.setWidthChars(4);
-        l.setAlignment(ui::Align::Right);
-        l.place(fila, columna);
+    // The grid, one fixed line a row, its cells in column order.
+    lineas_ = {
+        {&Label1, &Label9, &Label17, &Label33, &MaskEdit21, &MaskEdit1, &Label41, &Label25},
+        {&Label2, &Label10, &Label18, &Label34, &MaskEdit22, &MaskEdit2, &Label42, &Label26},
+        {&Label3, &Label11, &Label19, &Label35, &MaskEdit23, &MaskEdit3, &Label43, &Label27},
+        {&Label4, &Label12, &Label20, &Label36, &MaskEdit24, &MaskEdit4, &Label44, &Label28},
+        {&Label5, &Label13, &Label21, &Label37, &MaskEdit25, &MaskEdit5, &Label45, &Label29},
+        {&Label6, &Label14, &Label22, &Label38, &MaskEdit26, &MaskEdit6, &Label46, &Label30},
+        {&Label7, &Label15, &Label23, &Label39, &MaskEdit27, &MaskEdit7, &Label47, &Label31},
+        {&Label8, &Label16, &Label24, &Label40, &MaskEdit28, &MaskEdit8, &Label48, &Label32},
     };
-    auto campo = [](ui::MaskEdit& e, int n, int fila, int columna) {
-        nombra(e, "MaskEdit", n);
-        e.setEditMask("#99;1;_");
-        e.setMaxLength(3);
-        e.setFixedPitch(true);
-        e.setWidthChars(3);
-        e.place(fila, columna);
-    };
-
     for (int k = 1; k <= 8; ++k) {
-        const int p = k - 1;
-        nombra(*nombre[p], "Label", k);
-        nombre[p]->setCaption(nombres[k]);
-        nombre[p]->place(k, 0);
-        nombra(*abrev[p], "Label", 9 + p);
-        abrev[p]->setCaption(abreviaturas[k]);
-        abrev[p]->place(k, 1);
-        celda(*caracteristica[p], 17 + p, k, 2);
-        celda(*profesion[p], 33 + p, k, 3);
-        campo(*objeto[p], 21 + p, k, 4);
-        objeto[p]->OnChange = ui::handler(this, cambio_objeto[p]);
-        campo(*especial1[p], 1 + p, k, 5);
-        especial1[p]->OnChange = ui::handler(this, cambio_especial[p]);
-        celda(*especial2[p], 41 + p, k, 6);
-        celda(*total[p], 25 + p, k, 7);
-        lineas_[k] = {nombre[p], abrev[p],     caracteristica[p], profesion[p],
-                      objeto[p], especial1[p], especial2[p],      total[p]};
+        const Linea& l = lineas_[k];
+        l.nombre->design({.caption = nombres[k], .at = {k, 0}});
+        l.abreviatura->design({.caption = abreviaturas[k], .at = {k, 1}});
+        l.caracteristica->design(celda_valor("XX", k, 2));
+        l.profesion->design(celda_valor("XX", k, 3));
+        l.objeto->design(campo_valor("#99;1;_", k, 4));
+        l.objeto->OnChange = ui::handler(this, cambio_objeto[k]);
+        l.especial1->design(campo_valor("#99;1;_", k, 5));
+        l.especial1->OnChange = ui::handler(this, cambio_especial1[k]);
+        l.especial2->design(celda_valor("XX", k, 6));
+        l.total->design(celda_valor("XX", k, 7));
     }
-    MaskEdit22.setEnabled(false);
-    BitBtn1.setCaption("&Cancelar");
-    BitBtn1.setGlyph("cancel");
-    BitBtn1.place(1, 0);
+    // The defensive line's item bonus is fixed.
+    lineas_[linea_defensiva].objeto->setEnabled(false);
+    BitBtn1.design({.caption = "&Cancelar", .at = {1, 0}, .glyph = "cancel"});
     BitBtn1.OnClick = ui::handler(this, &TModifica_hab_fija::BitBtn1Click);
-    BitBtn2.setCaption("&Aceptar");
-    BitBtn2.setGlyph("ok");
-    BitBtn2.setDefault(true);
-    BitBtn2.place(1, 1);
+    BitBtn2.design({.caption = "&Aceptar", .at = {1, 1}, .glyph = "ok", .isDefault = true});
     BitBtn2.OnClick = ui::handler(this, &TModifica_hab_fija::BitBtn2Click);
 
     OnActivate = ui::handler(this, &TModifica_hab_fija::FormActivate);

@@ -61,70 +61,41 @@ TModifica_habilidad::TModifica_habilidad(Programa& programa) : ui::Form(programa
     setCaption("MODIFICA LOS CAMPOS");
     setClientSize(365, 318);
     setCentered(true);
-    GroupBox1.setWidth(341);
-    GroupBox1.setHeight(253);
-    GroupBox1.place(0, 0, 1, 2);
-
-    struct Fila {
-        ui::Label& label;
-        const char* nombre;
-        const char* texto;
-    } filas[] = {
-        {Label1, "Label1", "Nombre habilidad:"},
-        {Label2, "Label2", "Coste 1:"},
-        {Label3, "Label3", "Coste 2:"},
-        {Label4, "Label4", "Nº cruces nivel actual:"},
-        {Label5, "Label5", "Nº cruces nivel siguiente:"},
-        {Label6, "Label6", "Objeto:"},
-        {Label7, "Label7", "Especial 1:"},
-        {Label8, "Label8", "Especial 2:"},
-    };
-    int fila = 0;
-    for (auto& f : filas) {
-        f.label.setName(f.nombre);
-        f.label.setCaption(f.texto);
-        f.label.setAlignment(ui::Align::Right);
-        f.label.place(fila++, 0);
-    }
-    edit1.setMaxLength(60);
-    edit1.setWidth(197);
-    edit1.place(0, 1);
+    GroupBox1.design({.at = {0, 0, 1, 2}, .width = 341, .height = 253});
+    Label1.design({.caption = "Nombre habilidad:", .at = {0, 0}, .align = ui::Align::Right});
+    Label2.design({.caption = "Coste 1:", .at = {1, 0}, .align = ui::Align::Right});
+    Label3.design({.caption = "Coste 2:", .at = {2, 0}, .align = ui::Align::Right});
+    Label4.design({.caption = "Nº cruces nivel actual:", .at = {3, 0}, .align = ui::Align::Right});
+    Label5.design({.caption = "Nº cruces nivel siguiente:", .at = {4, 0}, .align = ui::Align::Right});
+    Label6.design({.caption = "Objeto:", .at = {5, 0}, .align = ui::Align::Right});
+    Label7.design({.caption = "Especial 1:", .at = {6, 0}, .align = ui::Align::Right});
+    Label8.design({.caption = "Especial 2:", .at = {7, 0}, .align = ui::Align::Right});
+    edit1.design({.at = {0, 1}, .maxLength = 60, .width = 197});
 
     struct Campo {
         ui::MaskEdit& campo;
-        const char* nombre;
         const char* mascara;
         void (TModifica_habilidad::*cambio)(ui::Component*);
     } campos[] = {
-        {MaskEdit1, "MaskEdit1", "999", &TModifica_habilidad::MaskEdit1Change},
-        {MaskEdit2, "MaskEdit2", "ccc", &TModifica_habilidad::MaskEdit2Change},
-        {MaskEdit3, "MaskEdit3", "99", &TModifica_habilidad::MaskEdit3Change},
-        {MaskEdit4, "MaskEdit4", "99", &TModifica_habilidad::MaskEdit4Change},
-        {MaskEdit5, "MaskEdit5", "#99", &TModifica_habilidad::MaskEdit5Change},
-        {MaskEdit6, "MaskEdit6", "#99", &TModifica_habilidad::MaskEdit5Change},
-        {MaskEdit7, "MaskEdit7", "#999", &TModifica_habilidad::MaskEdit7Change},
+        {MaskEdit1, "999", &TModifica_habilidad::MaskEdit1Change},
+        {MaskEdit2, "ccc", &TModifica_habilidad::MaskEdit2Change},
+        {MaskEdit3, "99", &TModifica_habilidad::MaskEdit3Change},
+        {MaskEdit4, "99", &TModifica_habilidad::MaskEdit4Change},
+        {MaskEdit5, "#99", &TModifica_habilidad::MaskEdit5Change},
+        {MaskEdit6, "#99", &TModifica_habilidad::MaskEdit5Change},
+        {MaskEdit7, "#999", &TModifica_habilidad::MaskEdit7Change},
     };
-    fila = 1;
-    for (auto& c : campos) {
-        c.campo.setName(c.nombre);
-        c.campo.setEditMask(c.mascara);
-        c.campo.setMaxLength(c.campo.mask().size());
-        c.campo.setWidthChars(c.campo.mask().size() + 1);
-        c.campo.place(fila++, 1);
+    int fila = 1;
+    for (const Campo& c : campos) {
+        // One character wider than the mask.
+        c.campo.design({.at = {fila++, 1}, .mask = c.mascara, .widthChars = ancho(c.mascara) + 1});
         if (c.cambio) c.campo.OnChange = ui::handler(this, c.cambio);
     }
-    BitBtn2.setCaption("&Cancelar");
-    BitBtn2.setGlyph("cancel");
-    BitBtn2.setWidth(89);
-    BitBtn2.setHeight(25);
-    BitBtn2.place(1, 0);
+
+    BitBtn2.design({.caption = "&Cancelar", .at = {1, 0}, .glyph = "cancel", .width = 89, .height = 25});
     BitBtn2.OnClick = ui::handler(this, &TModifica_habilidad::BitBtn2Click);
-    BitBtn3.setCaption("&Aceptar");
-    BitBtn3.setGlyph("ok");
-    BitBtn3.setDefault(true);
-    BitBtn3.setWidth(89);
-    BitBtn3.setHeight(25);
-    BitBtn3.place(1, 1);
+    BitBtn3.design(
+        {.caption = "&Aceptar", .at = {1, 1}, .glyph = "ok", .isDefault = true, .width = 89, .height = 25});
     BitBtn3.OnClick = ui::handler(this, &TModifica_habilidad::BitBtn3Click);
 
     OnActivate = ui::handler(this, &TModifica_habilidad::FormActivate);

@@ -43,71 +43,57 @@ TPoner_cruces::TPoner_cruces(Programa& programa) : ui::Form(programa.app()), pro
 
     struct Cabecera {
         ui::Label& label;
-        const char* nombre;
         const char* texto;
     } cabeceras[] = {
-        {Label1, "Label1", "Capacidad/Habilidad"},
-        {Label2, "Label2", "Coste"},
-        {Label3, "Label3", "5/Rango"},
-        {Label4, "Label4", "2/Rango"},
-        {Label5, "Label5", "Rango"},
-        {Label6, "Label6", "Car."},
-        {Label7, "Label7", "Niv."},
-        {Label8, "Label8", "Obj."},
-        {Label10, "Label10", "Var."},
-        {Label9, "Label9", "Var."},
-        {Label11, "Label11", "Total"},
+        {Label1, "Capacidad/Habilidad"},
+        {Label2, "Coste"},
+        {Label3, "5/Rango"},
+        {Label4, "2/Rango"},
+        {Label5, "Rango"},
+        {Label6, "Car."},
+        {Label7, "Niv."},
+        {Label8, "Obj."},
+        {Label10, "Var."},
+        {Label9, "Var."},
+        {Label11, "Total"},
     };
     int columna = 0;
-    for (auto& c : cabeceras) {
-        c.label.setName(c.nombre);
-        c.label.setCaption(c.texto);
-        c.label.setBold(true);
-        c.label.place(0, columna++);
-    }
-    ListBox1.setFont({"Courier New", 11, false, ui::Color::Black, true});
-    ListBox1.setItemHeight(14);
-    ListBox1.setWidth(623);
-    ListBox1.setHeight(273);
-    ListBox1.place(1, 0, 1, columna);
+    for (auto& c : cabeceras) c.label.design({.caption = c.texto, .at = {0, columna++}, .bold = true});
+    ListBox1.design({.at = {1, 0, 1, columna},
+                     .itemHeight = 14,
+                     .fontName = "Courier New",
+                     .fixedPitch = true,
+                     .fontSize = 11,
+                     .color = ui::Color::Black,
+                     .width = 623,
+                     .height = 273});
     ListBox1.OnKeyPress = ui::handler(this, &TPoner_cruces::ListBox1KeyPress);
-    Label12.setCaption("Puntos de desarrollo:");
-    Label12.place(2, 0, 1, 2);
+    Label12.design({.caption = "Puntos de desarrollo:", .at = {2, 0, 1, 2}});
 
-    auto boton = [](ui::Button& b, const char* nombre, const char* texto, int col, int span, int ancho) {
-        b.setName(nombre);
-        b.setCaption(texto);
-        b.setWidth(ancho);
-        b.setHeight(25);
-        b.place(2, col, 1, span);
-    };
-    boton(Button1, "Button1", "&Insertar habilidad", 2, 2, 89);
-    boton(Button4, "Button4", "-", 4, 1, 25);
-    Button4.setFontSize(16);
-    boton(Button3, "Button3", "+", 5, 1, 25);
-    Button3.setFontSize(16);
-    boton(Button2, "Button2", "&Eliminar habilidad", 6, 2, 89);
+    Button1.design({.caption = "&Insertar habilidad", .at = {2, 2, 1, 2}, .width = 89, .height = 25});
+    Button4.design({.caption = "-", .at = {2, 4}, .fontSize = 16, .width = 25, .height = 25});
+    Button3.design({.caption = "+", .at = {2, 5}, .fontSize = 16, .width = 25, .height = 25});
+    Button2.design({.caption = "&Eliminar habilidad", .at = {2, 6, 1, 2}, .width = 89, .height = 25});
     // Over "-" and "+", shown only while modifying.
-    boton(BitBtn1, "BitBtn1", "&Modificar", 4, 2, 57);
-    BitBtn1.setGlyph("all");
-    BitBtn1.setVisible(false);
+    BitBtn1.design({.caption = "&Modificar",
+                    .at = {2, 4, 1, 2},
+                    .glyph = "all",
+                    .width = 57,
+                    .height = 25,
+                    .visible = false});
     Button1.OnClick = ui::handler(this, &TPoner_cruces::Button1Click);
     Button4.OnClick = ui::handler(this, &TPoner_cruces::Button4Click);
     Button3.OnClick = ui::handler(this, &TPoner_cruces::Button3Click);
     Button2.OnClick = ui::handler(this, &TPoner_cruces::Button2Click);
     BitBtn1.OnClick = ui::handler(this, &TPoner_cruces::BitBtn1Click);
-    BitBtn2.setCaption("&Atras");
-    BitBtn2.setGlyph("back");
-    BitBtn2.setWidth(89);
-    BitBtn2.setHeight(25);
-    BitBtn2.place(3, 1, 1, 2);
+    BitBtn2.design({.caption = "&Atras", .at = {3, 1, 1, 2}, .glyph = "back", .width = 89, .height = 25});
     BitBtn2.OnClick = ui::handler(this, &TPoner_cruces::BitBtn2Click);
-    BitBtn3.setCaption("&Siguiente");
-    BitBtn3.setGlyph("next");
-    BitBtn3.setDefault(true);
-    BitBtn3.setWidth(89);
-    BitBtn3.setHeight(25);
-    BitBtn3.place(3, 7, 1, 2);
+    BitBtn3.design({.caption = "&Siguiente",
+                    .at = {3, 7, 1, 2},
+                    .glyph = "next",
+                    .isDefault = true,
+                    .width = 89,
+                    .height = 25});
     BitBtn3.OnClick = ui::handler(this, &TPoner_cruces::BitBtn3Click);
 
     OnActivate = ui::handler(this, &TPoner_cruces::FormActivate);

@@ -26,44 +26,33 @@ constexpr int factores[4][2] = {{1, 1}, {5, 2}, {2, 8}, {1, 1}};
 TSelec_idioma::TSelec_idioma(Programa& programa) : ui::Form(programa.app()), programa_(programa) {
     setName("TSelec_idioma");
     setCaption("SELECCIONA IDIOMA");
-    GroupBox1.setCaption("Selecciona idioma: ");
-    GroupBox1.place(0, 0, 3, 1);
-    std::vector<std::string> items(idiomas_seleccion().begin(), idiomas_seleccion().end());
-    ListBox1.Items().setTexts(items);
-    ListBox1.setWidthChars(16);
-    ListBox1.place(0, 0);
+    GroupBox1.design({.caption = "Selecciona idioma: ", .at = {0, 0, 3, 1}});
+    ListBox1.design({.items = {idiomas_seleccion().begin(), idiomas_seleccion().end()}, .widthChars = 16});
     ListBox1.OnClick = ui::handler(this, &TSelec_idioma::ListBox1Click);
-    RadioGroup1.setCaption("Desea aprender a :");
-    RadioGroup1.Items().setTexts({"Hablar", "Leer/escribir"});
-    RadioGroup1.setItemIndex(item_hablar);
-    RadioGroup1.place(0, 1, 1, 2);
+    RadioGroup1.design({.caption = "Desea aprender a :",
+                        .at = {0, 1, 1, 2},
+                        .items = {"Hablar", "Leer/escribir"},
+                        .itemIndex = item_hablar});
     RadioGroup1.OnClick = ui::handler(this, &TSelec_idioma::RadioGroup1Click);
-    RadioGroup3.setCaption("El personaje: ");
-    RadioGroup3.Items().setTexts({"No conoce ningun idioma relacionado", "Conoce un idioma relacionado"});
-    RadioGroup3.setItemIndex(0);
-    RadioGroup3.place(1, 1, 1, 2);
+    RadioGroup3.design({.caption = "El personaje: ",
+                        .at = {1, 1, 1, 2},
+                        .items = {"No conoce ningun idioma relacionado", "Conoce un idioma relacionado"},
+                        .itemIndex = 0});
     RadioGroup3.OnClick = ui::handler(this, &TSelec_idioma::RadioGroup3Click);
-    RadioGroup2.setCaption("El personaje: ");
-    RadioGroup2.Items().setTexts({"Dispone de textos y de profesor", "Dispone de textos pero no de profesor",
-                                  "Dispone de profesor pero no de textos",
-                                  "No dispone de profesor ni de textos"});
-    RadioGroup2.setItemIndex(0);
-    RadioGroup2.place(2, 1, 1, 2);
+    RadioGroup2.design(
+        {.caption = "El personaje: ",
+         .at = {2, 1, 1, 2},
+         .items = {"Dispone de textos y de profesor", "Dispone de textos pero no de profesor",
+                   "Dispone de profesor pero no de textos", "No dispone de profesor ni de textos"},
+         .itemIndex = 0});
     RadioGroup2.OnClick = ui::handler(this, &TSelec_idioma::RadioGroup2Click);
-    Label1.setCaption("Idioma seleccionado: ");
-    Label1.place(3, 0);
-    Label2.place(3, 1, 1, 2);
-    Label3.setCaption("Coste: ");
-    Label3.place(4, 0);
-    Label4.place(4, 1, 1, 2);
-    BitBtn2.setCaption("&Cancelar");
-    BitBtn2.setGlyph("cancel");
-    BitBtn2.place(5, 1);
+    Label1.design({.caption = "Idioma seleccionado: ", .at = {3, 0}});
+    Label2.design({.at = {3, 1, 1, 2}});
+    Label3.design({.caption = "Coste: ", .at = {4, 0}});
+    Label4.design({.at = {4, 1, 1, 2}});
+    BitBtn2.design({.caption = "&Cancelar", .at = {5, 1}, .glyph = "cancel"});
     BitBtn2.OnClick = ui::handler(this, &TSelec_idioma::BitBtn2Click);
-    BitBtn3.setCaption("&Aceptar");
-    BitBtn3.setGlyph("ok");
-    BitBtn3.setDefault(true);
-    BitBtn3.place(5, 2);
+    BitBtn3.design({.caption = "&Aceptar", .at = {5, 2}, .glyph = "ok", .isDefault = true});
     BitBtn3.OnClick = ui::handler(this, &TSelec_idioma::BitBtn3Click);
 
     OnActivate = ui::handler(this, &TSelec_idioma::FormActivate);

@@ -44,92 +44,66 @@ constexpr const char* nombres[11] = {"",          "Constitución", "Agilidad", "
                                      "Memoria",   "Razón",        "Fuerza",   "Rapidez",
                                      "Presencia", "Empatia",      "Intuición"};
 
-void nombra(ui::Component& c, const char* tipo, int n) {
-    c.setName(std::string(tipo) + std::to_string(n));
-}
-
 // The first heading row, the "Temporal" under "Nueva", then one row per characteristic.
 constexpr int fila_grid(int i) {
     return i + 1;
 }
+
+// The handlers of the roll edits, row by row.
+using Cambio = void (TTirada_aumento_crc::*)(ui::Component*);
+constexpr Arreglo<Cambio, 1, 10> cambio_tirada = {
+    &TTirada_aumento_crc::MaskEdit1Change, &TTirada_aumento_crc::MaskEdit2Change,
+    &TTirada_aumento_crc::MaskEdit3Change, &TTirada_aumento_crc::MaskEdit4Change,
+    &TTirada_aumento_crc::MaskEdit5Change, &TTirada_aumento_crc::MaskEdit6Change,
+    &TTirada_aumento_crc::MaskEdit7Change, &TTirada_aumento_crc::MaskEdit8Change,
+    &TTirada_aumento_crc::MaskEdit9Change, &TTirada_aumento_crc::MaskEdit10Change,
+};
 
 } // namespace
 
 TTirada_aumento_crc::TTirada_aumento_crc(Programa& programa) : ui::Form(programa.app()), programa_(programa) {
     setName("TTirada_aumento_crc");
     setCaption("TIRADAS DE AUMENTO DE CARACTERíSTICAS");
-    GroupBox1.setCaption("Caracteristicas: ");
-    GroupBox1.place(0, 0, 1, 2);
+    GroupBox1.design({.caption = "Caracteristicas: ", .at = {0, 0, 1, 2}});
+    Label21.design({.caption = "Características", .at = {0, 0}});
+    Label1.design({.caption = "Temporal", .at = {0, 1}});
+    Label3.design({.caption = "Potencial", .at = {0, 2}});
+    Label2.design({.caption = "Tirada", .at = {0, 3}});
+    Label46.design({.caption = "Nueva", .at = {0, 4}});
+    Label35.design({.caption = "Temporal", .at = {1, 4}});
 
-    struct Cabecera {
-        ui::Label& label;
-        int numero;
-        const char* texto;
-        int fila, columna;
-    } cabeceras[] = {
-        {Label21, 21, "Características", 0, 0}, {Label1, 1, "Temporal", 0, 1},
-        {Label3, 3, "Potencial", 0, 2},         {Label2, 2, "Tirada", 0, 3},
-        {Label46, 46, "Nueva", 0, 4},           {Label35, 35, "Temporal", 1, 4},
+    // The grid, one characteristic a row, its cells in column order.
+    filas_ = {
+        {&Label11, &Label4, &Label25, &MaskEdit1, &Label36},
+        {&Label12, &Label5, &Label26, &MaskEdit2, &Label37},
+        {&Label13, &Label6, &Label27, &MaskEdit3, &Label38},
+        {&Label14, &Label7, &Label28, &MaskEdit4, &Label39},
+        {&Label15, &Label8, &Label29, &MaskEdit5, &Label40},
+        {&Label16, &Label9, &Label30, &MaskEdit6, &Label41},
+        {&Label17, &Label10, &Label31, &MaskEdit7, &Label42},
+        {&Label18, &Label22, &Label32, &MaskEdit8, &Label43},
+        {&Label19, &Label23, &Label33, &MaskEdit9, &Label44},
+        {&Label20, &Label24, &Label34, &MaskEdit10, &Label45},
     };
-    for (auto& c : cabeceras) {
-        nombra(c.label, "Label", c.numero);
-        c.label.setCaption(c.texto);
-        c.label.place(c.fila, c.columna);
-    }
-
-    ui::Label* nombre[] = {&Label11, &Label12, &Label13, &Label14, &Label15,
-                           &Label16, &Label17, &Label18, &Label19, &Label20};
-    ui::Label* temporal[] = {&Label4, &Label5,  &Label6,  &Label7,  &Label8,
-                             &Label9, &Label10, &Label22, &Label23, &Label24};
-    const int numero_temporal[] = {4, 5, 6, 7, 8, 9, 10, 22, 23, 24};
-    ui::Label* potencial[] = {&Label25, &Label26, &Label27, &Label28, &Label29,
-                              &Label30, &Label31, &Label32, &Label33, &Label34};
-    ui::MaskEdit* tirada[] = {&MaskEdit1, &MaskEdit2, &MaskEdit3, &MaskEdit4, &MaskEdit5,
-                              &MaskEdit6, &MaskEdit7, &MaskEdit8, &MaskEdit9, &MaskEdit10};
-    ui::Label* nueva[] = {&Label36, &Label37, &Label38, &Label39, &Label40,
-                          &Label41, &Label42, &Label43, &Label44, &Label45};
-    void (TTirada_aumento_crc::*cambio[])(ui::Component*) = {
-        &TTirada_aumento_crc::MaskEdit1Change, &TTirada_aumento_crc::MaskEdit2Change,
-        &TTirada_aumento_crc::MaskEdit3Change, &TTirada_aumento_crc::MaskEdit4Change,
-        &TTirada_aumento_crc::MaskEdit5Change, &TTirada_aumento_crc::MaskEdit6Change,
-        &TTirada_aumento_crc::MaskEdit7Change, &TTirada_aumento_crc::MaskEdit8Change,
-        &TTirada_aumento_crc::MaskEdit9Change, &TTirada_aumento_crc::MaskEdit10Change};
-
-    auto valor = [](ui::Label& l, int n, int fila, int columna) {
-        nombra(l, "Label", n);
-        l.setAlignment(ui::Align::Right);
-        l.setWidthChars(3);
-        l.place(fila, columna);
+    const auto valor = [](int fila, int columna) {
+        return ui::Design{.at = {fila, columna}, .align = ui::Align::Right, .widthChars = 3};
     };
     for (int i = 1; i <= 10; ++i) {
-        const int k = i - 1;
+        const Fila& f = filas_[i];
         const int r = fila_grid(i);
-        nombra(*nombre[k], "Label", 11 + k);
-        nombre[k]->setCaption(nombres[i]);
-        nombre[k]->place(r, 0);
-        valor(*temporal[k], numero_temporal[k], r, 1);
-        valor(*potencial[k], 25 + k, r, 2);
-        nombra(*tirada[k], "MaskEdit", 1 + k);
+        f.nombre->design({.caption = nombres[i], .at = {r, 0}});
+        f.temporal->design(valor(r, 1));
+        f.potencial->design(valor(r, 2));
         // Two optional digits, each unfilled one read as a blank: an empty roll reads "  ".
-        tirada[k]->setEditMask("99;1;_");
-        tirada[k]->setMaxLength(2);
-        tirada[k]->setWidthChars(2);
-        tirada[k]->place(r, 3);
-        tirada[k]->OnChange = ui::handler(this, cambio[k]);
-        valor(*nueva[k], 36 + k, r, 4);
-        filas_[i] = {nombre[k], temporal[k], potencial[k], tirada[k], nueva[k]};
+        f.tirada->design({.at = {r, 3}, .mask = "99;1;_"});
+        f.tirada->OnChange = ui::handler(this, cambio_tirada[i]);
+        f.nueva->design(valor(r, 4));
     }
-    BitBtn3.setCaption("A&leatorias");
-    BitBtn3.place(fila_grid(11), 3, 1, 2);
+    BitBtn3.design({.caption = "A&leatorias", .at = {fila_grid(11), 3, 1, 2}});
     BitBtn3.OnClick = ui::handler(this, &TTirada_aumento_crc::BitBtn3Click);
-    BitBtn2.setCaption("&Cancelar");
-    BitBtn2.setGlyph("cancel");
-    BitBtn2.place(1, 0);
+    BitBtn2.design({.caption = "&Cancelar", .at = {1, 0}, .glyph = "cancel"});
     BitBtn2.OnClick = ui::handler(this, &TTirada_aumento_crc::BitBtn2Click);
-    BitBtn1.setCaption("&Siguiente");
-    BitBtn1.setGlyph("next");
-    BitBtn1.setDefault(true);
-    BitBtn1.place(1, 1);
+    BitBtn1.design({.caption = "&Siguiente", .at = {1, 1}, .glyph = "next", .isDefault = true});
     BitBtn1.OnClick = ui::handler(this, &TTirada_aumento_crc::BitBtn1Click);
 
     OnActivate = ui::handler(this, &TTirada_aumento_crc::FormActivate);

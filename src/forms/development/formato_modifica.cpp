@@ -12,4 +12,20 @@ int texto_a_entero(std::string_view texto) {
     return val_entero(s).valor; // 0 on failure
 }
 
+ui::Design cabecera(const char* texto, ui::GridCell at) {
+    return {.caption = texto, .at = at, .bold = true, .align = ui::Align::Center};
+}
+
+ui::Design celda_valor(const char* texto, int fila, int columna) {
+    return {.caption = texto,
+            .at = {fila, columna},
+            .fixedPitch = true,
+            .align = ui::Align::Right,
+            .widthChars = 4};
+}
+
+ui::Design campo_valor(const char* mascara, int fila, int columna) {
+    return {.at = {fila, columna}, .mask = mascara, .fixedPitch = true};
+}
+
 } // namespace talix
