@@ -64,6 +64,7 @@ void Control::design(const Design& d) {
     FontSpec f = font_;
     f.bold = f.bold || d.bold;
     f.fixedPitch = f.fixedPitch || d.fixedPitch;
+    if (!d.fontName.empty()) f.name = d.fontName;
     if (d.fontSize != 0) f.sizePx = d.fontSize;
     if (d.color != Color::Default) f.color = d.color;
     setFont(f);

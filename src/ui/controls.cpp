@@ -415,6 +415,7 @@ void MaskEdit::design(const Design& d) {
 void ListBox::design(const Design& d) {
     Control::design(d);
     if (d.sorted) setSorted(true);
+    if (d.itemHeight != 0) setItemHeight(d.itemHeight);
     designItems(*this, items_, d);
 }
 

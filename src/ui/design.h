@@ -23,11 +23,13 @@ struct Design {
     int itemIndex = -1;               // ListBox, ComboBox, RadioGroup (a RadioGroup runs OnClick)
     int columns = 1;                  // RadioGroup
     bool sorted = false;              // ListBox
+    int itemHeight = 0;               // ListBox: pixels per line
     bool checked = false;             // CheckBox (runs OnClick)
     bool wordWrap = false;            // Label
     bool dragSource = false;          // Label
     bool bold = false;
     bool fixedPitch = false;
+    std::string fontName{};
     int fontSize = 0;
     Color color = Color::Default;
     Align align = Align::Left;

@@ -30,7 +30,12 @@ TEST(Design, SetsWhatItNamesAndLeavesTheRest) {
     f.BitBtn1.design({.caption = "&Siguiente", .at = {13, 5, 1, 3}, .glyph = "next", .isDefault = true});
     f.MaskEdit1.design({.mask = "999;0;_"});
     f.MaskEdit2.design({.mask = "99;1;_", .widthChars = 5});
-    f.ListBox1.design({.items = {"b", "A", "á"}, .sorted = true, .fixedPitch = true, .visible = false});
+    f.ListBox1.design({.items = {"b", "A", "á"},
+                       .sorted = true,
+                       .itemHeight = 14,
+                       .fixedPitch = true,
+                       .fontName = "Courier New",
+                       .visible = false});
     f.RadioGroup1.design({.caption = "Sexo", .items = {"Hombre", "Mujer"}, .itemIndex = 1, .columns = 2});
     f.CheckBox1.design({.caption = "Sí", .checked = true, .enabled = false});
 
@@ -56,6 +61,10 @@ TEST(Design, SetsWhatItNamesAndLeavesTheRest) {
     EXPECT_EQ(f.ListBox1.Items().texts(), (std::vector<std::string>{"A", "á", "b"}));
     EXPECT_EQ(f.ListBox1.ItemIndex(), -1);
     EXPECT_TRUE(f.ListBox1.FixedPitch());
+    EXPECT_EQ(f.ListBox1.ItemHeight(), 14);
+    EXPECT_EQ(f.ListBox1.Font().name, "Courier New");
+    EXPECT_EQ(f.ListBox1.FontSize(), 0);
+    EXPECT_EQ(f.Label1.Font().name, "");
     EXPECT_FALSE(f.ListBox1.Visible());
     EXPECT_EQ(f.RadioGroup1.ItemIndex(), 1);
     EXPECT_EQ(f.RadioGroup1.Columns(), 2);
