@@ -1,6 +1,7 @@
 #pragma once
 // File and print dialogs, and the printer text device.
 #include <string>
+#include <utility>
 
 #include "ui/component.h"
 
@@ -9,11 +10,11 @@ namespace ui {
 enum class FileDialogKind { Open, Save };
 
 struct FileDialogOptions {
-    std::string filter;           // "Personaje|*.psj": description|pattern pairs, '|'-separated
-    std::string defaultExt;       // "psj" (no dot); empty: a name without extension stays as typed
-    std::string fileName;         // initial name, e.g. "AnaLu.psj"
-    std::string initialDir;       // empty: the current directory
-    std::string title;            // empty: the platform's own
+    std::string filter{};         // "Personaje|*.psj": description|pattern pairs, '|'-separated
+    std::string defaultExt{};     // "psj" (no dot); empty: a name without extension stays as typed
+    std::string fileName{};       // initial name, e.g. "AnaLu.psj"
+    std::string initialDir{};     // empty: the current directory
+    std::string title{};          // empty: the platform's own
     bool overwritePrompt = false; // Save: ask before replacing an existing file
     bool fileMustExist = false;   // Open: the file must exist
     bool pathMustExist = false;   // the folder must exist
@@ -52,6 +53,10 @@ public:
     bool PathMustExist() const { return options_.pathMustExist; }
     void setPathMustExist(bool b) { options_.pathMustExist = b; }
     const FileDialogOptions& options() const { return options_; }
+    // The design values in one call, as controls take theirs:
+    //     OpenDialog1.design({.filter = "Personaje|*.psj", .defaultExt = "psj", .fileMustExist = true});
+    // Every option left out takes its default.
+    void design(FileDialogOptions o) { options_ = std::move(o); }
 
     // True when the user accepted.
     bool Execute();

@@ -2,17 +2,20 @@
 
 #include <algorithm>
 #include <stdexcept>
+#include <utility>
 
 #include "ui/application.h"
 #include "ui/form.h"
 
 namespace ui {
 
-MenuItem::MenuItem(MainMenu& menu) : menu_(&menu) {
+MenuItem::MenuItem(MainMenu& menu, std::string name) : menu_(&menu) {
+    setName(std::move(name));
     menu.items_.push_back(this);
 }
 
-MenuItem::MenuItem(MenuItem& parent) : menu_(parent.menu_), parent_(&parent) {
+MenuItem::MenuItem(MenuItem& parent, std::string name) : menu_(parent.menu_), parent_(&parent) {
+    setName(std::move(name));
     parent.items_.push_back(this);
 }
 

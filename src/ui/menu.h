@@ -13,8 +13,9 @@ class MainMenu;
 // and is kept in the text.
 class MenuItem : public Component {
 public:
-    explicit MenuItem(MainMenu& menu);
-    explicit MenuItem(MenuItem& parent);
+    // The name is the member's own, for messages, as with controls.
+    explicit MenuItem(MainMenu& menu, std::string name = {});
+    explicit MenuItem(MenuItem& parent, std::string name = {});
     ~MenuItem() override;
 
     MainMenu& menu() const { return *menu_; }
@@ -53,8 +54,8 @@ private:
 // The menu bar of a form (at most one per form). Top-level items are created with the menu as
 // parent, submenu items with their submenu:
 //     ui::MainMenu MainMenu1{*this};
-//     ui::MenuItem sa1{MainMenu1};
-//     ui::MenuItem Crearnuevo1{sa1};
+//     ui::MenuItem sa1{MainMenu1, "sa1"};
+//     ui::MenuItem Crearnuevo1{sa1, "Crearnuevo1"};
 class MainMenu : public Component {
 public:
     explicit MainMenu(Form& form);

@@ -93,6 +93,32 @@ TEST(Boxes, FileDialogsReturnAnyPathAndKeepTheNameOnCancel) {
     EXPECT_EQ(user.boxes(BoxKind::Print).size(), 2u);
 }
 
+// A dialog's design record sets every option in one call; the box shows them as the setters would.
+TEST(Boxes, FileDialogDesignSetsEveryOptionAndLeavesTheRestAtTheirDefaults) {
+    ui::Application app;
+    ScriptedUser user(app);
+    user.answerOpen("/home/ana/Bartolom.psj");
+    ui::Form f(app);
+    ui::OpenDialog open(f);
+    open.setTitle("Antes");
+    open.design(
+        {.filter = "Personaje|*.psj", .defaultExt = "psj", .fileMustExist = true, .pathMustExist = true});
+    EXPECT_EQ(open.Filter(), "Personaje|*.psj");
+    EXPECT_EQ(open.DefaultExt(), "psj");
+    EXPECT_TRUE(open.FileMustExist());
+    EXPECT_TRUE(open.PathMustExist());
+    EXPECT_FALSE(open.OverwritePrompt());
+    EXPECT_EQ(open.Title(), "");
+    EXPECT_EQ(open.FileName(), "");
+
+    const ui::FileDialogOptions shown = open.options();
+    EXPECT_TRUE(open.Execute());
+    auto opens = user.boxes(BoxKind::Open);
+    ASSERT_EQ(opens.size(), 1u);
+    EXPECT_EQ(opens[0].file, shown);
+    EXPECT_EQ(open.FileName(), "/home/ana/Bartolom.psj");
+}
+
 // Lines wrap at the page width (in characters) and pages break at the page height; an empty line
 // takes a line.
 TEST(Printer, WrapsLinesAndBreaksPages) {

@@ -62,6 +62,7 @@ TEST(Design, SetsWhatItNamesAndLeavesTheRest) {
     EXPECT_EQ(f.ListBox1.Items().texts(), (std::vector<std::string>{"A", "á", "b"}));
     EXPECT_EQ(f.ListBox1.ItemIndex(), -1);
     EXPECT_TRUE(f.ListBox1.FixedPitch());
+    EXPECT_EQ(f.Label1.Font().name, "");
     EXPECT_FALSE(f.ListBox1.Visible());
     EXPECT_EQ(f.ListBox1.ItemHeight(), 0);
     EXPECT_EQ(f.ListBox1.Font().name, "");

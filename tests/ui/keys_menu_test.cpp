@@ -133,7 +133,7 @@ public:
     ui::MenuItem imprimir{personaje};
     ui::MenuItem hoja{imprimir};
     ui::MenuItem cargar{personaje};
-    ui::MenuItem salir{personaje};
+    ui::MenuItem salir{personaje, "salir"};
     ui::ScrollBox scroll{*this};
     ui::ListBox listBox{scroll};
 
@@ -190,6 +190,8 @@ TEST(Menus, ExitCommandEndsTheApplicationAndAccessKeysStayInCaptions) {
     user.run([&] { app.Run(main); });
     EXPECT_EQ(log, (Log{"main activate", "main close"}));
     EXPECT_EQ(main.salir.Caption(), "S&alir");
+    EXPECT_EQ(main.salir.Name(), "salir"); // a menu item takes its name where it is declared
+    EXPECT_EQ(main.nuevo.Name(), "");
     EXPECT_EQ(ui::ShortcutText(main.hoja.ShortCut()), "Ctrl+P");
     EXPECT_FALSE(main.personaje.items().empty());
     EXPECT_FALSE(app.userMenu(main.personaje)); // the window is closed: no input

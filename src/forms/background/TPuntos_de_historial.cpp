@@ -1,6 +1,8 @@
 #include "forms/background/TPuntos_de_historial.h"
 
 #include <algorithm>
+#include <string>
+#include <vector>
 
 #include "core/reglas_crc.h"
 #include "core/tabla_estatus.h"
@@ -22,7 +24,7 @@ namespace talix {
 
 namespace {
 
-const char* const opciones_historial[] = {
+const std::vector<std::string> opciones_historial = {
     "+15 a una habilidad secundaria",
     "+10 a una habilidad principal",
     "Un sumador de hechizos de +1",
@@ -60,32 +62,20 @@ TPuntos_de_historial::TPuntos_de_historial(Programa& programa)
     : ui::Form(programa.app()), programa_(programa) {
     setName("TPuntos_de_historial");
     setCaption("HISTORIAL");
-    RadioGroup1.setCaption("Selecciona una opción:");
-    for (const char* o : opciones_historial) RadioGroup1.Items().Add(o);
-    RadioGroup1.setItemIndex(0);
-    RadioGroup1.place(0, 0, 2, 1);
+    RadioGroup1.design({.caption = "Selecciona una opción:",
+                        .at = {0, 0, 2, 1},
+                        .items = opciones_historial,
+                        .itemIndex = 0});
 
     // Both buttons are defaults; Enter buys while no other button has the focus.
-    BitBtn4.setCaption("S&eleccionar");
-    BitBtn4.setGlyph("ok");
-    BitBtn4.setDefault(true);
-    BitBtn4.place(2, 0);
+    BitBtn4.design({.caption = "S&eleccionar", .at = {2, 0}, .glyph = "ok", .isDefault = true});
     BitBtn4.OnClick = ui::handler(this, &TPuntos_de_historial::BitBtn4Click);
-    Label1.setCaption("Quedan 5 puntos de historial");
-    Label1.setBold(true);
-    Label1.place(0, 1, 1, 2);
-    GroupBox1.setCaption("Opciones seleccionadas: ");
-    GroupBox1.place(1, 1, 1, 2);
-    ListBox1.setWidthChars(60);
-    ListBox1.place(0, 0);
-    BitBtn2.setCaption("&Atras");
-    BitBtn2.setGlyph("back");
-    BitBtn2.place(2, 1);
+    Label1.design({.caption = "Quedan 5 puntos de historial", .at = {0, 1, 1, 2}, .bold = true});
+    GroupBox1.design({.caption = "Opciones seleccionadas: ", .at = {1, 1, 1, 2}});
+    ListBox1.design({.widthChars = 60});
+    BitBtn2.design({.caption = "&Atras", .at = {2, 1}, .glyph = "back"});
     BitBtn2.OnClick = ui::handler(this, &TPuntos_de_historial::BitBtn2Click);
-    BitBtn3.setCaption("&Siguiente");
-    BitBtn3.setGlyph("next");
-    BitBtn3.setDefault(true);
-    BitBtn3.place(2, 2);
+    BitBtn3.design({.caption = "&Siguiente", .at = {2, 2}, .glyph = "next", .isDefault = true});
     BitBtn3.OnClick = ui::handler(this, &TPuntos_de_historial::BitBtn3Click);
 
     OnActivate = ui::handler(this, &TPuntos_de_historial::FormActivate);

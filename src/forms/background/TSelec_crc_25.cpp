@@ -17,18 +17,11 @@ const std::vector<std::string> mentales = {"Memoria", "Razón", "Presencia", "In
 TSelec_crc_25::TSelec_crc_25(Programa& programa) : ui::Form(programa.app()) {
     setName("TSelec_crc_25");
     setCaption("SELECCIONA UNA CARACTERÍSTICA");
-    RadioGroup1.setCaption("Selecciona una característica: ");
-    RadioGroup1.Items().setTexts(fisicas);
-    RadioGroup1.setItemIndex(0);
-    RadioGroup1.place(0, 0, 1, 2);
-    BitBtn2.setCaption("&Cancelar");
-    BitBtn2.setGlyph("cancel");
-    BitBtn2.place(1, 0);
+    RadioGroup1.design(
+        {.caption = "Selecciona una característica: ", .at = {0, 0, 1, 2}, .items = fisicas, .itemIndex = 0});
+    BitBtn2.design({.caption = "&Cancelar", .at = {1, 0}, .glyph = "cancel"});
     BitBtn2.OnClick = ui::handler(this, &TSelec_crc_25::BitBtn2Click);
-    BitBtn3.setCaption("&Aceptar");
-    BitBtn3.setGlyph("ok");
-    BitBtn3.setDefault(true);
-    BitBtn3.place(1, 1);
+    BitBtn3.design({.caption = "&Aceptar", .at = {1, 1}, .glyph = "ok", .isDefault = true});
     BitBtn3.OnClick = ui::handler(this, &TSelec_crc_25::BitBtn3Click);
 
     OnActivate = ui::handler(this, &TSelec_crc_25::FormActivate);

@@ -49,100 +49,61 @@ std::string antes_despues(const std::string& antes, const std::string& despues) 
     return antes + "(" + despues + ")";
 }
 
-void nombra(ui::Component& c, const char* tipo, int n) {
-    c.setName(std::string(tipo) + std::to_string(n));
-}
-
 } // namespace
 
 TSelec_crc_aumentar::TSelec_crc_aumentar(Programa& programa) : ui::Form(programa.app()), programa_(programa) {
     setName("TSelec_crc_aumentar");
     setCaption("SELECCIONA CARACTERÍSTICA A AUMENTAR");
-    GroupBox2.setCaption("Selecciona: ");
-    GroupBox2.place(0, 0, 1, 2);
+    GroupBox2.design({.caption = "Selecciona: ", .at = {0, 0, 1, 2}});
 
-    struct Cabecera {
+    const struct {
         ui::Label& label;
         const char* texto;
-        int fila, columna, filas, columnas;
+        ui::GridCell at;
     } cabeceras[] = {
-        {Label1, "CARACTERISTICAS", 0, 0, 2, 1},
-        {Label2, "Abrev.", 0, 1, 2, 1},
-        {Label3, "Temporal", 0, 2, 2, 1},
-        {Label4, "Potencial", 0, 3, 2, 1},
-        {Label5, "Puntos", 0, 4, 1, 1},
-        {Label6, "desarrollo", 1, 4, 1, 1},
-        {Label7, "BONIFICACIONES", 0, 5, 1, 4},
-        {Label8, "Normal", 1, 5, 1, 1},
-        {Label9, "Raza", 1, 6, 1, 1},
-        {Label10, "Especial", 1, 7, 1, 1},
-        {Label11, "Total", 1, 8, 1, 1},
+        {Label1, "CARACTERISTICAS", {0, 0, 2, 1}},
+        {Label2, "Abrev.", {0, 1, 2, 1}},
+        {Label3, "Temporal", {0, 2, 2, 1}},
+        {Label4, "Potencial", {0, 3, 2, 1}},
+        {Label5, "Puntos", {0, 4}},
+        {Label6, "desarrollo", {1, 4}},
+        {Label7, "BONIFICACIONES", {0, 5, 1, 4}},
+        {Label8, "Normal", {1, 5}},
+        {Label9, "Raza", {1, 6}},
+        {Label10, "Especial", {1, 7}},
+        {Label11, "Total", {1, 8}},
     };
-    int n = 1;
-    for (auto& c : cabeceras) {
-        nombra(c.label, "Label", n++);
-        c.label.setCaption(c.texto);
-        c.label.setBold(true);
-        c.label.setAlignment(ui::Align::Center);
-        c.label.place(c.fila, c.columna, c.filas, c.columnas);
-    }
+    for (const auto& c : cabeceras)
+        c.label.design({.caption = c.texto, .at = c.at, .bold = true, .align = ui::Align::Center});
 
-    ui::CheckBox* cajas[] = {&CheckBox1, &CheckBox2, &CheckBox3, &CheckBox4, &CheckBox5,
-                             &CheckBox6, &CheckBox7, &CheckBox8, &CheckBox9, &CheckBox10};
-    ui::Label* abrev[] = {&Label12, &Label13, &Label14, &Label15, &Label16,
-                          &Label17, &Label18, &Label19, &Label20, &Label21};
-    ui::Label* temporal[] = {&Label22, &Label23, &Label24, &Label25, &Label26,
-                             &Label27, &Label28, &Label29, &Label30, &Label31};
-    ui::Label* potencial[] = {&Label32, &Label33, &Label34, &Label35, &Label36,
-                              &Label37, &Label38, &Label39, &Label40, &Label41};
-    ui::Label* puntos[] = {&Label42, &Label43, &Label44, &Label45, &Label46,
-                           &Label47, &Label48, &Label49, &Label50, &Label51};
-    ui::Label* normales[] = {&Label52, &Label53, &Label54, &Label55, &Label56,
-                             &Label57, &Label58, &Label59, &Label60, &Label61};
-    ui::Label* razas[] = {&Label62, &Label63, &Label64, &Label65, &Label66,
-                          &Label67, &Label68, &Label69, &Label70, &Label71};
-    ui::Label* especiales[] = {&Label72, &Label73, &Label74, &Label75, &Label76,
-                               &Label77, &Label78, &Label79, &Label80, &Label81};
-    ui::Label* totales[] = {&Label82, &Label83, &Label84, &Label85, &Label86,
-                            &Label87, &Label88, &Label89, &Label90, &Label91};
-
-    // The cells are fixed-pitch so that the padded texts line up in their columns.
-    auto celda = [](ui::Label& l, int numero, int fila, int columna) {
-        nombra(l, "Label", numero);
-        l.setCaption("XXXXXXXX");
-        l.setFixedPitch(true);
-        l.setWidthChars(8);
-        l.place(fila, columna);
+    // One row per characteristic: its box, its abbreviation and its seven cells, left to right.
+    filas_ = {
+        Fila{&CheckBox1, &Label12, &Label22, &Label32, &Label42, &Label52, &Label62, &Label72, &Label82},
+        Fila{&CheckBox2, &Label13, &Label23, &Label33, &Label43, &Label53, &Label63, &Label73, &Label83},
+        Fila{&CheckBox3, &Label14, &Label24, &Label34, &Label44, &Label54, &Label64, &Label74, &Label84},
+        Fila{&CheckBox4, &Label15, &Label25, &Label35, &Label45, &Label55, &Label65, &Label75, &Label85},
+        Fila{&CheckBox5, &Label16, &Label26, &Label36, &Label46, &Label56, &Label66, &Label76, &Label86},
+        Fila{&CheckBox6, &Label17, &Label27, &Label37, &Label47, &Label57, &Label67, &Label77, &Label87},
+        Fila{&CheckBox7, &Label18, &Label28, &Label38, &Label48, &Label58, &Label68, &Label78, &Label88},
+        Fila{&CheckBox8, &Label19, &Label29, &Label39, &Label49, &Label59, &Label69, &Label79, &Label89},
+        Fila{&CheckBox9, &Label20, &Label30, &Label40, &Label50, &Label60, &Label70, &Label80, &Label90},
+        Fila{&CheckBox10, &Label21, &Label31, &Label41, &Label51, &Label61, &Label71, &Label81, &Label91},
     };
-
     for (int i = 1; i <= 10; ++i) {
-        const int k = i - 1;
+        const Fila& f = filas_[i];
         const int r = i + 1; // below the two heading rows
-        nombra(*cajas[k], "CheckBox", i);
-        cajas[k]->setCaption(nombres[i]);
-        cajas[k]->place(r, 0);
-        cajas[k]->OnClick = ui::handler(this, &TSelec_crc_aumentar::CheckBox1Click);
-        nombra(*abrev[k], "Label", 12 + k);
-        abrev[k]->setCaption(abreviaturas[i]);
-        abrev[k]->place(r, 1);
-        celda(*temporal[k], 22 + k, r, 2);
-        celda(*potencial[k], 32 + k, r, 3);
-        celda(*puntos[k], 42 + k, r, 4);
-        celda(*normales[k], 52 + k, r, 5);
-        celda(*razas[k], 62 + k, r, 6);
-        celda(*especiales[k], 72 + k, r, 7);
-        celda(*totales[k], 82 + k, r, 8);
-        filas_[i] = {cajas[k],    abrev[k], temporal[k],   potencial[k], puntos[k],
-                     normales[k], razas[k], especiales[k], totales[k]};
+        f.caja->design({.caption = nombres[i], .at = {r, 0}});
+        f.caja->OnClick = ui::handler(this, &TSelec_crc_aumentar::CheckBox1Click);
+        f.abreviatura->design({.caption = abreviaturas[i], .at = {r, 1}});
+        // The cells are fixed-pitch so that the padded texts line up in their columns.
+        int columna = 2;
+        for (ui::Label* celda :
+             {f.temporal, f.potencial, f.desarrollo, f.normal, f.raza, f.especial, f.total})
+            celda->design({.caption = "XXXXXXXX", .at = {r, columna++}, .fixedPitch = true, .widthChars = 8});
     }
-    BitBtn1.setCaption("&Cancelar");
-    BitBtn1.setGlyph("cancel");
-    BitBtn1.place(1, 0);
+    BitBtn1.design({.caption = "&Cancelar", .at = {1, 0}, .glyph = "cancel"});
     BitBtn1.OnClick = ui::handler(this, &TSelec_crc_aumentar::BitBtn1Click);
-    BitBtn2.setCaption("&Aceptar");
-    BitBtn2.setGlyph("ok");
-    BitBtn2.setDefault(true);
-    BitBtn2.place(1, 1);
+    BitBtn2.design({.caption = "&Aceptar", .at = {1, 1}, .glyph = "ok", .isDefault = true});
     BitBtn2.OnClick = ui::handler(this, &TSelec_crc_aumentar::BitBtn2Click);
 
     OnActivate = ui::handler(this, &TSelec_crc_aumentar::FormActivate);

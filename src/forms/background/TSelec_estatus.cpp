@@ -15,8 +15,7 @@ constexpr std::uint8_t bonif_familia_rica = 20;
 } // namespace
 
 TSelec_estatus::TSelec_estatus(Programa& programa)
-    : Forma_tirada_habilidad(programa, "TSelec_estatus", "TIRADA DE ESTATUS ESPECIAL", lineas_estatus) {
-    ListBox1.setWidthChars(57);
+    : Forma_tirada_habilidad(programa, "TSelec_estatus", "TIRADA DE ESTATUS ESPECIAL", lineas_estatus, 57) {
     MaskEdit7.OnChange = ui::handler(this, &TSelec_estatus::MaskEdit7Change);
     BitBtn1.OnClick = ui::handler(this, &TSelec_estatus::BitBtn1Click);
     BitBtn2.OnClick = ui::handler(this, &TSelec_estatus::BitBtn2Click);

@@ -7,7 +7,7 @@ namespace talix {
 
 TSelec_habilidad_armas::TSelec_habilidad_armas(Programa& programa)
     : Forma_tirada_habilidad(programa, "TSelec_habilidad_armas", "TIRADA DE HABILIDAD EN LA SECCIÓN DE ARMAS",
-                             lineas_seccion) {
+                             lineas_seccion, columnas_seccion) {
     MaskEdit7.OnChange = ui::handler(this, &TSelec_habilidad_armas::MaskEdit7Change);
     BitBtn1.OnClick = ui::handler(this, &TSelec_habilidad_armas::BitBtn1Click);
     BitBtn2.OnClick = ui::handler(this, &TSelec_habilidad_armas::BitBtn2Click);

@@ -51,7 +51,7 @@ int reino_de_tirada(int tirada) {
 
 TSelec_habilidad_especial::TSelec_habilidad_especial(Programa& programa)
     : Forma_tirada_habilidad(programa, "TSelec_habilidad_especial", "TIRADA DE HABILIDAD ESPECIAL",
-                             lineas_especial) {
+                             lineas_especial, columnas_seccion) {
     MaskEdit7.OnChange = ui::handler(this, &TSelec_habilidad_especial::MaskEdit7Change);
     BitBtn1.OnClick = ui::handler(this, &TSelec_habilidad_especial::BitBtn1Click);
     BitBtn2.OnClick = ui::handler(this, &TSelec_habilidad_especial::BitBtn2Click);

@@ -7,7 +7,7 @@ namespace talix {
 
 TSelec_habilidad_magia::TSelec_habilidad_magia(Programa& programa)
     : Forma_tirada_habilidad(programa, "TSelec_habilidad_magia", "TIRADA DE HABILIDAD EN SECCÍON DE MAGIA",
-                             lineas_seccion) {
+                             lineas_seccion, columnas_seccion) {
     MaskEdit7.OnChange = ui::handler(this, &TSelec_habilidad_magia::MaskEdit7Change);
     BitBtn1.OnClick = ui::handler(this, &TSelec_habilidad_magia::BitBtn1Click);
     BitBtn2.OnClick = ui::handler(this, &TSelec_habilidad_magia::BitBtn2Click);

@@ -1,6 +1,6 @@
 #include "forms/background/TSelec_idioma_historial.h"
 
-#include <vector>
+#include <string>
 
 #include "core/tablas.h"
 #include "forms/background/TSelec_idioma_poliglota.h"
@@ -19,30 +19,17 @@ TSelec_idioma_historial::TSelec_idioma_historial(Programa& programa)
     : ui::Form(programa.app()), programa_(programa) {
     setName("TSelec_idioma_historial");
     setCaption("SELECCIONA IDIOMA");
-    GroupBox1.setCaption("Selecciona idioma: ");
-    GroupBox1.place(0, 0);
-    ListBox1.Items().setTexts(
-        std::vector<std::string>(idiomas_seleccion().begin(), idiomas_seleccion().end()));
-    ListBox1.place(0, 0);
+    GroupBox1.design({.caption = "Selecciona idioma: "});
+    ListBox1.design({.items = {idiomas_seleccion().begin(), idiomas_seleccion().end()}});
     ListBox1.OnDblClick = ui::handler(this, &TSelec_idioma_historial::BitBtn1Click);
-    BitBtn1.setCaption("Se&leccionar");
-    BitBtn1.setDefault(true);
-    BitBtn1.place(1, 0);
+    BitBtn1.design({.caption = "Se&leccionar", .at = {1, 0}, .isDefault = true});
     BitBtn1.OnClick = ui::handler(this, &TSelec_idioma_historial::BitBtn1Click);
 
     // Shown only: the known languages cannot be picked.
-    GroupBox2.setCaption("Idiomas conocidos: ");
-    GroupBox2.setEnabled(false);
-    GroupBox2.place(0, 1);
-    ListBox2.place(0, 0);
-    BitBtn2.setCaption("&Cancelar");
-    BitBtn2.setGlyph("cancel");
-    BitBtn2.place(1, 0);
+    GroupBox2.design({.caption = "Idiomas conocidos: ", .at = {0, 1}, .enabled = false});
+    BitBtn2.design({.caption = "&Cancelar", .at = {1, 0}, .glyph = "cancel"});
     BitBtn2.OnClick = ui::handler(this, &TSelec_idioma_historial::BitBtn2Click);
-    BitBtn3.setCaption("&Aceptar");
-    BitBtn3.setGlyph("ok");
-    BitBtn3.setDefault(true);
-    BitBtn3.place(1, 1);
+    BitBtn3.design({.caption = "&Aceptar", .at = {1, 1}, .glyph = "ok", .isDefault = true});
     BitBtn3.OnClick = ui::handler(this, &TSelec_idioma_historial::BitBtn3Click);
 
     OnActivate = ui::handler(this, &TSelec_idioma_historial::FormActivate);

@@ -1,7 +1,6 @@
 #include "forms/background/TSelec_idioma_poliglota.h"
 
 #include <string>
-#include <vector>
 
 #include "core/tablas.h"
 #include "forms/common/pregunta_texto.h"
@@ -20,31 +19,17 @@ TSelec_idioma_poliglota::TSelec_idioma_poliglota(Programa& programa)
     : ui::Form(programa.app()), programa_(programa) {
     setName("TSelec_idioma_poliglota");
     setCaption("SELECCIONA IDIOMAS CONOCIDOS");
-    GroupBox1.setCaption("Selecciona idioma: ");
-    GroupBox1.place(0, 0);
-    ListBox1.Items().setTexts(
-        std::vector<std::string>(idiomas_seleccion().begin(), idiomas_seleccion().end()));
-    ListBox1.place(0, 0);
+    GroupBox1.design({.caption = "Selecciona idioma: "});
+    ListBox1.design({.items = {idiomas_seleccion().begin(), idiomas_seleccion().end()}});
     ListBox1.OnDblClick = ui::handler(this, &TSelec_idioma_poliglota::BitBtn1Click);
     // Enter picks the language selected; "&Aceptar" comes after it in the control order.
-    BitBtn1.setCaption("&Seleccionar");
-    BitBtn1.setDefault(true);
-    BitBtn1.place(1, 0);
+    BitBtn1.design({.caption = "&Seleccionar", .at = {1, 0}, .isDefault = true});
     BitBtn1.OnClick = ui::handler(this, &TSelec_idioma_poliglota::BitBtn1Click);
-    GroupBox2.setCaption("Idiomas conocidos: ");
-    GroupBox2.place(0, 1);
-    ListBox2.place(0, 0);
-    Label1.setCaption("Faltan por seleccionar 1 idioma/s");
-    Label1.setBold(true);
-    Label1.place(1, 0, 1, 2);
-    BitBtn2.setCaption("&Cancelar");
-    BitBtn2.setGlyph("cancel");
-    BitBtn2.place(2, 0);
+    GroupBox2.design({.caption = "Idiomas conocidos: ", .at = {0, 1}});
+    Label1.design({.caption = "Faltan por seleccionar 1 idioma/s", .at = {1, 0, 1, 2}, .bold = true});
+    BitBtn2.design({.caption = "&Cancelar", .at = {2, 0}, .glyph = "cancel"});
     BitBtn2.OnClick = ui::handler(this, &TSelec_idioma_poliglota::BitBtn2Click);
-    BitBtn3.setCaption("&Aceptar");
-    BitBtn3.setGlyph("ok");
-    BitBtn3.setDefault(true);
-    BitBtn3.place(2, 1);
+    BitBtn3.design({.caption = "&Aceptar", .at = {2, 1}, .glyph = "ok", .isDefault = true});
     BitBtn3.OnClick = ui::handler(this, &TSelec_idioma_poliglota::BitBtn3Click);
 
     OnActivate = ui::handler(this, &TSelec_idioma_poliglota::FormActivate);

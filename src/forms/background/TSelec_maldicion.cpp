@@ -83,8 +83,7 @@ Texto_maldicion texto_maldicion(int tirada) {
 
 TSelec_maldicion::TSelec_maldicion(Programa& programa)
     : Forma_tirada_habilidad(programa, "TSelec_maldicion", "TIRADA PARA DETERMINAR TIPO DE MALDICIÓN",
-                             lineas_maldicion) {
-    ListBox1.setWidthChars(57);
+                             lineas_maldicion, 57) {
     MaskEdit7.OnChange = ui::handler(this, &TSelec_maldicion::MaskEdit7Change);
     BitBtn1.OnClick = ui::handler(this, &TSelec_maldicion::BitBtn1Click);
     BitBtn2.OnClick = ui::handler(this, &TSelec_maldicion::BitBtn2Click);

@@ -144,8 +144,7 @@ Texto_objeto_encantado texto_objeto_encantado(int tirada) {
 
 TSelec_objeto_encantado::TSelec_objeto_encantado(Programa& programa)
     : Forma_tirada_habilidad(programa, "TSelec_objeto_encantado", "TIRADA DE OBJETO ENCANTADO",
-                             lineas_objeto_encantado) {
-    ListBox1.setWidthChars(57);
+                             lineas_objeto_encantado, 57) {
     MaskEdit7.OnChange = ui::handler(this, &TSelec_objeto_encantado::MaskEdit7Change);
     BitBtn1.OnClick = ui::handler(this, &TSelec_objeto_encantado::BitBtn1Click);
     BitBtn2.OnClick = ui::handler(this, &TSelec_objeto_encantado::BitBtn2Click);

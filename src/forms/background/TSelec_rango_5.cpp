@@ -41,29 +41,18 @@ const char* prefijo_especialidad(int clase) {
 TSelec_rango_5::TSelec_rango_5(Programa& programa) : ui::Form(programa.app()), programa_(programa) {
     setName("TSelec_rango_5");
     setCaption("SELECCIONA HABILIDAD SECUNDARIA");
-    GroupBox1.setCaption("Selecciona habilidad: ");
-    GroupBox1.place(0, 0, 1, 2);
-    ListBox1.setSorted(true);
-    ListBox1.setWidthChars(30);
-    ListBox1.place(0, 0);
+    GroupBox1.design({.caption = "Selecciona habilidad: ", .at = {0, 0, 1, 2}});
+    ListBox1.design({.sorted = true, .widthChars = 30});
     ListBox1.OnClick = ui::handler(this, &TSelec_rango_5::ListBox1Click);
-    BitBtn1.setCaption("A&leatoria");
-    BitBtn1.place(1, 0);
+    BitBtn1.design({.caption = "A&leatoria", .at = {1, 0}});
     BitBtn1.OnClick = ui::handler(this, &TSelec_rango_5::BitBtn1Click);
-    Label1.setCaption("Habilidad seleccionada:");
-    Label1.place(1, 0);
-    Label2.place(1, 1);
-    Label3.setCaption("Coste:");
-    Label3.place(2, 0);
-    Label4.place(2, 1);
-    BitBtn2.setCaption("&Cancelar");
-    BitBtn2.setGlyph("cancel");
-    BitBtn2.place(3, 0);
+    Label1.design({.caption = "Habilidad seleccionada:", .at = {1, 0}});
+    Label2.design({.at = {1, 1}});
+    Label3.design({.caption = "Coste:", .at = {2, 0}});
+    Label4.design({.at = {2, 1}});
+    BitBtn2.design({.caption = "&Cancelar", .at = {3, 0}, .glyph = "cancel"});
     BitBtn2.OnClick = ui::handler(this, &TSelec_rango_5::BitBtn2Click);
-    BitBtn3.setCaption("&Aceptar");
-    BitBtn3.setGlyph("ok");
-    BitBtn3.setDefault(true);
-    BitBtn3.place(3, 1);
+    BitBtn3.design({.caption = "&Aceptar", .at = {3, 1}, .glyph = "ok", .isDefault = true});
     BitBtn3.OnClick = ui::handler(this, &TSelec_rango_5::BitBtn3Click);
 
     OnActivate = ui::handler(this, &TSelec_rango_5::FormActivate);

@@ -58,11 +58,10 @@ std::string texto_riqueza(int tirada) {
 }
 
 TSelec_riqueza::TSelec_riqueza(Programa& programa)
-    : Forma_tirada_habilidad(programa, "TSelec_riqueza", "TIRADA DE RIQUEZA ESPECIAL", 1) {
-    Label2.setCaption("+25");
-    Label2.place(0, 2);
+    : Forma_tirada_habilidad(programa, "TSelec_riqueza", "TIRADA DE RIQUEZA ESPECIAL", 1, 26) {
+    Label2.design({.caption = "+25", .at = {0, 2}});
+    // The bonus stands between the roll and "A&leatoria".
     BitBtn1.place(0, 3);
-    ListBox1.setWidthChars(26);
 
     MaskEdit7.OnChange = ui::handler(this, &TSelec_riqueza::MaskEdit7Change);
     BitBtn1.OnClick = ui::handler(this, &TSelec_riqueza::BitBtn1Click);

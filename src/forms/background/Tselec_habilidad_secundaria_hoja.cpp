@@ -1,7 +1,6 @@
 #include "forms/background/Tselec_habilidad_secundaria_hoja.h"
 
 #include <cstddef>
-#include <string>
 
 #include "core/linea_habilidad.h"
 #include "forms/main/programa.h"
@@ -14,7 +13,7 @@ Tselec_habilidad_secundaria_hoja::Tselec_habilidad_secundaria_hoja(Programa& pro
     setCaption("SELECCIONA HABILIDAD");
 
     // The headings stand over the columns of the skill lines.
-    struct Cabecera {
+    const struct {
         ui::Label& label;
         const char* texto;
         int columnas;
@@ -30,27 +29,21 @@ Tselec_habilidad_secundaria_hoja::Tselec_habilidad_secundaria_hoja(Programa& pro
         {Label9, "Var.", 1},
         {Label10, "Total", 1},
     };
-    int numero = 1;
     int columna = 0;
-    for (auto& c : cabeceras) {
-        c.label.setName("Label" + std::to_string(numero++));
-        c.label.setCaption(c.texto);
-        c.label.setBold(true);
-        c.label.place(0, columna, 1, c.columnas);
+    for (const auto& c : cabeceras) {
+        c.label.design({.caption = c.texto, .at = {0, columna, 1, c.columnas}, .bold = true});
         columna += c.columnas;
     }
-    ListBox1.setFont({"Courier New", 11, false, ui::Color::Black, true});
-    ListBox1.setItemHeight(14);
-    ListBox1.setWidthChars(86);
-    ListBox1.place(1, 0, 1, columna);
-    BitBtn2.setCaption("&Cancelar");
-    BitBtn2.setGlyph("cancel");
-    BitBtn2.place(2, columna - 2);
+    ListBox1.design({.at = {1, 0, 1, columna},
+                     .itemHeight = 14,
+                     .fontName = "Courier New",
+                     .fixedPitch = true,
+                     .fontSize = 11,
+                     .color = ui::Color::Black,
+                     .widthChars = 86});
+    BitBtn2.design({.caption = "&Cancelar", .at = {2, columna - 2}, .glyph = "cancel"});
     BitBtn2.OnClick = ui::handler(this, &Tselec_habilidad_secundaria_hoja::BitBtn2Click);
-    BitBtn3.setCaption("&Aceptar");
-    BitBtn3.setGlyph("ok");
-    BitBtn3.setDefault(true);
-    BitBtn3.place(2, columna - 1);
+    BitBtn3.design({.caption = "&Aceptar", .at = {2, columna - 1}, .glyph = "ok", .isDefault = true});
     BitBtn3.OnClick = ui::handler(this, &Tselec_habilidad_secundaria_hoja::BitBtn3Click);
 
     OnActivate = ui::handler(this, &Tselec_habilidad_secundaria_hoja::FormActivate);

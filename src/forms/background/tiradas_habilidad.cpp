@@ -5,35 +5,26 @@
 namespace talix {
 
 Forma_tirada_habilidad::Forma_tirada_habilidad(Programa& programa, const char* nombre, const char* titulo,
-                                               int lineas)
+                                               int lineas, int columnas)
     : ui::Form(programa.app()), programa_(programa) {
     setName(nombre);
     setCaption(titulo);
-    GroupBox1.place(0, 0, 1, 2);
-    Label1.setCaption("Tirada: ");
-    Label1.place(0, 0);
-    MaskEdit7.setEditMask("99;0;_");
-    MaskEdit7.setMaxLength(2);
-    MaskEdit7.setWidthChars(2);
-    MaskEdit7.place(0, 1);
-    BitBtn1.setCaption("A&leatoria");
-    BitBtn1.place(0, 2);
+    GroupBox1.design({.at = {0, 0, 1, 2}});
+    Label1.design({.caption = "Tirada: "});
+    MaskEdit7.design({.at = {0, 1}, .mask = "99;0;_"});
+    BitBtn1.design({.caption = "A&leatoria", .at = {0, 2}});
 
     // Display only: the page of the roll, in the width its lines were written for.
-    GroupBox2.setEnabled(false);
-    GroupBox2.place(1, 0, 1, 2);
-    ListBox1.setFont({"Courier New", 11, false, ui::Color::Black, true});
-    ListBox1.setItemHeight(14);
-    ListBox1.setWidthChars(75);
-    ListBox1.setHeight(14 * lineas + 6);
-    ListBox1.place(0, 0);
-    BitBtn2.setCaption("&Cancelar");
-    BitBtn2.setGlyph("cancel");
-    BitBtn2.place(2, 0);
-    BitBtn3.setCaption("&Aceptar");
-    BitBtn3.setGlyph("ok");
-    BitBtn3.setDefault(true);
-    BitBtn3.place(2, 1);
+    GroupBox2.design({.at = {1, 0, 1, 2}, .enabled = false});
+    ListBox1.design({.itemHeight = 14,
+                     .fontName = "Courier New",
+                     .fixedPitch = true,
+                     .fontSize = 11,
+                     .color = ui::Color::Black,
+                     .widthChars = columnas,
+                     .height = 14 * lineas + 6});
+    BitBtn2.design({.caption = "&Cancelar", .at = {2, 0}, .glyph = "cancel"});
+    BitBtn3.design({.caption = "&Aceptar", .at = {2, 1}, .glyph = "ok", .isDefault = true});
 }
 
 } // namespace talix

@@ -11,6 +11,9 @@ namespace talix {
 
 class Programa;
 
+// The width the pages of the ability sections were written for.
+inline constexpr int columnas_seccion = 75;
+
 // The refusal of a named ability the character holds already.
 inline constexpr const char* ya_posee_habilidad = "Ya posee esa habilidad especial.";
 
@@ -29,8 +32,10 @@ public:
     ui::BitBtn BitBtn3{*this, "BitBtn3"};
 
 protected:
-    // `lineas`: the most lines a page of the section holds (the list's height).
-    Forma_tirada_habilidad(Programa& programa, const char* nombre, const char* titulo, int lineas);
+    // `lineas`: the most lines a page of the section holds (the list's height); `columnas`: the
+    // width its lines were written for.
+    Forma_tirada_habilidad(Programa& programa, const char* nombre, const char* titulo, int lineas,
+                           int columnas);
 
     // Adds each non-empty line of a page to the list, in order.
     template <int N> void muestra(const Arreglo<std::string, 1, N>& lineas) {

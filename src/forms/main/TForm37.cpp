@@ -25,58 +25,46 @@ TForm37::TForm37(Programa& programa) : ui::Form(programa.app()), programa_(progr
     setClientSize(640, 480);
     setCentered(true);
     setBackgroundColor(ui::Color::White);
-    ScrollBox1.place(0, 0);
-    ScrollBox1.setWidth(609);
-    ScrollBox1.setHeight(409);
-    ListBox1.setFont({"Courier New", 11, false, ui::Color::Black, true});
-    ListBox1.setItemHeight(14);
-    ListBox1.setWidth(861);
-    ListBox1.setHeight(1377);
+    ScrollBox1.design({.width = 609, .height = 409});
+    ListBox1.design({.itemHeight = 14,
+                     .fontName = "Courier New",
+                     .fixedPitch = true,
+                     .fontSize = 11,
+                     .color = ui::Color::Black,
+                     .width = 861,
+                     .height = 1377});
 
-    struct Entrada {
+    const struct {
         ui::MenuItem& item;
-        const char* nombre;
         const char* caption;
         ui::Shortcut atajo;
         void (TForm37::*click)(ui::Component*);
     } menu[] = {
-        {sa1, "sa1", "&Personaje", {}, nullptr},
-        {Crearnuevo1, "Crearnuevo1", "&Nuevo", {}, &TForm37::Crearnuevo1Click},
-        {Subirnivel1, "Subirnivel1", "&Subir nivel", {}, &TForm37::Subirnivel1Click},
-        {Modificar2, "Modificar2", "&Modificar", {}, nullptr},
-        {Caracteristicas1, "Caracteristicas1", "&Caracteristicas", {}, &TForm37::Caracteristicas1Click},
-        {Habilidadesespeciales1,
-         "Habilidadesespeciales1",
-         "Habilidades &especiales",
-         {},
-         &TForm37::Habilidadesespeciales1Click},
-        {Habilidades1, "Habilidades1", "&Habilidades", {}, &TForm37::Habilidades1Click},
-        {Imprimir1, "Imprimir1", "Im&primir", {}, nullptr},
-        {HojadePersonaje1, "HojadePersonaje1", "Hoja de &Personaje", ui::Ctrl('P'),
-         &TForm37::HojadePersonaje1Click},
-        {HojadeMagia1, "HojadeMagia1", "Hoja de &Hechizos", ui::Ctrl('H'), &TForm37::HojadeMagia1Click},
-        {Cargarpersonaje1, "Cargarpersonaje1", "&Cargar personaje", ui::Ctrl('C'),
-         &TForm37::Cargarpersonaje1Click},
-        {Grabarpersonaje1, "Grabarpersonaje1", "&Grabar personaje", ui::Ctrl('G'),
-         &TForm37::Grabarpersonaje1Click},
-        {Salir1, "Salir1", "S&alir", {}, &TForm37::Salir1Click},
-        {Opciones1, "Opciones1", "&Opciones", {}, nullptr},
-        {Modificar1, "Modificar1", "&Modificar", {}, &TForm37::Modificar1Click},
+        {sa1, "&Personaje", {}, nullptr},
+        {Crearnuevo1, "&Nuevo", {}, &TForm37::Crearnuevo1Click},
+        {Subirnivel1, "&Subir nivel", {}, &TForm37::Subirnivel1Click},
+        {Modificar2, "&Modificar", {}, nullptr},
+        {Caracteristicas1, "&Caracteristicas", {}, &TForm37::Caracteristicas1Click},
+        {Habilidadesespeciales1, "Habilidades &especiales", {}, &TForm37::Habilidadesespeciales1Click},
+        {Habilidades1, "&Habilidades", {}, &TForm37::Habilidades1Click},
+        {Imprimir1, "Im&primir", {}, nullptr},
+        {HojadePersonaje1, "Hoja de &Personaje", ui::Ctrl('P'), &TForm37::HojadePersonaje1Click},
+        {HojadeMagia1, "Hoja de &Hechizos", ui::Ctrl('H'), &TForm37::HojadeMagia1Click},
+        {Cargarpersonaje1, "&Cargar personaje", ui::Ctrl('C'), &TForm37::Cargarpersonaje1Click},
+        {Grabarpersonaje1, "&Grabar personaje", ui::Ctrl('G'), &TForm37::Grabarpersonaje1Click},
+        {Salir1, "S&alir", {}, &TForm37::Salir1Click},
+        {Opciones1, "&Opciones", {}, nullptr},
+        {Modificar1, "&Modificar", {}, &TForm37::Modificar1Click},
     };
-    for (auto& e : menu) {
-        e.item.setName(e.nombre);
+    for (const auto& e : menu) {
         e.item.setCaption(e.caption);
         if (!e.atajo.empty()) e.item.setShortCut(e.atajo);
         if (e.click) e.item.OnClick = ui::handler(this, e.click);
     }
-    OpenDialog1.setDefaultExt("psj");
-    OpenDialog1.setFilter("Personaje|*.psj");
-    OpenDialog1.setFileMustExist(true);
-    OpenDialog1.setPathMustExist(true);
-    SaveDialog1.setDefaultExt("psj");
-    SaveDialog1.setFilter("Personaje|*.psj");
-    SaveDialog1.setOverwritePrompt(true);
-    SaveDialog1.setPathMustExist(true);
+    OpenDialog1.design(
+        {.filter = "Personaje|*.psj", .defaultExt = "psj", .fileMustExist = true, .pathMustExist = true});
+    SaveDialog1.design(
+        {.filter = "Personaje|*.psj", .defaultExt = "psj", .overwritePrompt = true, .pathMustExist = true});
 
     OnActivate = ui::handler(this, &TForm37::FormActivate);
     OnClose = ui::handler(this, &TForm37::FormClose);

@@ -18,21 +18,21 @@ public:
     ui::ListBox ListBox1{ScrollBox1, "ListBox1"};
 
     ui::MainMenu MainMenu1{*this};
-    ui::MenuItem sa1{MainMenu1};
-    ui::MenuItem Crearnuevo1{sa1};
-    ui::MenuItem Subirnivel1{sa1};
-    ui::MenuItem Modificar2{sa1};
-    ui::MenuItem Caracteristicas1{Modificar2};
-    ui::MenuItem Habilidadesespeciales1{Modificar2};
-    ui::MenuItem Habilidades1{Modificar2};
-    ui::MenuItem Imprimir1{sa1};
-    ui::MenuItem HojadePersonaje1{Imprimir1};
-    ui::MenuItem HojadeMagia1{Imprimir1};
-    ui::MenuItem Cargarpersonaje1{sa1};
-    ui::MenuItem Grabarpersonaje1{sa1};
-    ui::MenuItem Salir1{sa1};
-    ui::MenuItem Opciones1{MainMenu1};
-    ui::MenuItem Modificar1{Opciones1};
+    ui::MenuItem sa1{MainMenu1, "sa1"};
+    ui::MenuItem Crearnuevo1{sa1, "Crearnuevo1"};
+    ui::MenuItem Subirnivel1{sa1, "Subirnivel1"};
+    ui::MenuItem Modificar2{sa1, "Modificar2"};
+    ui::MenuItem Caracteristicas1{Modificar2, "Caracteristicas1"};
+    ui::MenuItem Habilidadesespeciales1{Modificar2, "Habilidadesespeciales1"};
+    ui::MenuItem Habilidades1{Modificar2, "Habilidades1"};
+    ui::MenuItem Imprimir1{sa1, "Imprimir1"};
+    ui::MenuItem HojadePersonaje1{Imprimir1, "HojadePersonaje1"};
+    ui::MenuItem HojadeMagia1{Imprimir1, "HojadeMagia1"};
+    ui::MenuItem Cargarpersonaje1{sa1, "Cargarpersonaje1"};
+    ui::MenuItem Grabarpersonaje1{sa1, "Grabarpersonaje1"};
+    ui::MenuItem Salir1{sa1, "Salir1"};
+    ui::MenuItem Opciones1{MainMenu1, "Opciones1"};
+    ui::MenuItem Modificar1{Opciones1, "Modificar1"};
 
     ui::FileDialog OpenDialog1{*this, ui::FileDialogKind::Open};
     ui::FileDialog SaveDialog1{*this, ui::FileDialogKind::Save};

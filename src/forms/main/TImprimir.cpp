@@ -54,14 +54,15 @@ const char* const cabecera_habilidades =
 TImprimir::TImprimir(Programa& programa) : ui::Form(programa.app()), programa_(programa) {
     setName("TImprimir");
     setCaption("Imprimir");
-    ListBox1.setFont({"Courier New", 11, false, ui::Color::Black, true});
-    ListBox1.setItemHeight(14);
-    ListBox1.place(0, 0, 1, 2);
-    Button1.setCaption("Imprimir");
-    Button1.place(1, 0);
+    ListBox1.design({.at = {0, 0, 1, 2},
+                     .itemHeight = 14,
+                     .fontName = "Courier New",
+                     .fixedPitch = true,
+                     .fontSize = 11,
+                     .color = ui::Color::Black});
+    Button1.design({.caption = "Imprimir", .at = {1, 0}});
     Button1.OnClick = ui::handler(this, &TImprimir::Button1Click);
-    Button2.setCaption("Cerrar");
-    Button2.place(1, 1);
+    Button2.design({.caption = "Cerrar", .at = {1, 1}});
     Button2.OnClick = ui::handler(this, &TImprimir::Button2Click);
 }
 

@@ -40,10 +40,12 @@ std::string etiqueta_nivel(int nivel) {
 TImprimir_hoja_magia::TImprimir_hoja_magia(Programa& programa)
     : ui::Form(programa.app()), programa_(programa) {
     setName("TImprimir_hoja_magia");
-    ListBox1.setFont({"Courier New", 11, false, ui::Color::Black, true});
-    ListBox1.setItemHeight(14);
-    ListBox1.place(0, 0);
-    Button1.place(1, 0);
+    ListBox1.design({.itemHeight = 14,
+                     .fontName = "Courier New",
+                     .fixedPitch = true,
+                     .fontSize = 11,
+                     .color = ui::Color::Black});
+    Button1.design({.at = {1, 0}});
     Button1.OnClick = ui::handler(this, &TImprimir_hoja_magia::Button1Click);
 }
 

@@ -9,28 +9,25 @@ TOpciones::TOpciones(Programa& programa) : ui::Form(programa.app()), programa_(p
     setCaption("OPCIONES");
     setCentered(true);
     setFont({"MS Sans Serif", 11, false, ui::Color::Default, false});
-    GroupBox1.place(0, 0, 1, 2);
-    opcion_decimales.setCaption("Bonificación por características, puntos de desarrollo y puntos de poder: ");
-    opcion_decimales.Items().setTexts({"Utilizar tabla 15.1.3 del GT (sin decimales)",
-                                       "Utilizar tabla sección 4.4 del KD (con decimales)"});
-    opcion_decimales.place(0, 0);
-    bonificacion_opciones.Items().setTexts({"Utilizar tabla 15.7.2 de bonificaciones por nivel ( GT 14.2.2 )",
-                                            "Bonificación por nivel solo a combate y hechizos ( GT 5.2 )"});
-    bonificacion_opciones.place(1, 0);
-    crc_opciones.Items().setTexts({"Bonificaciones por características múltiples ( GT 13.2.1 )",
-                                   "Bonificaciones por característica única"});
-    crc_opciones.place(2, 0);
-    CheckBox1.setCaption("Limitar profesiones por raza ( GT 6.2 (restricciones) )");
-    CheckBox1.place(3, 0);
-    CheckBox2.setCaption("Tratar enanos alquimistas com clerigos con listas básicas de alquimista");
-    CheckBox2.place(4, 0);
+    GroupBox1.design({.at = {0, 0, 1, 2}});
+    opcion_decimales.design(
+        {.caption = "Bonificación por características, puntos de desarrollo y puntos de poder: ",
+         .items = {"Utilizar tabla 15.1.3 del GT (sin decimales)",
+                   "Utilizar tabla sección 4.4 del KD (con decimales)"}});
+    bonificacion_opciones.design({.at = {1, 0},
+                                  .items = {"Utilizar tabla 15.7.2 de bonificaciones por nivel ( GT 14.2.2 )",
+                                            "Bonificación por nivel solo a combate y hechizos ( GT 5.2 )"}});
+    crc_opciones.design({.at = {2, 0},
+                         .items = {"Bonificaciones por características múltiples ( GT 13.2.1 )",
+                                   "Bonificaciones por característica única"}});
+    CheckBox1.design({.caption = "Limitar profesiones por raza ( GT 6.2 (restricciones) )", .at = {3, 0}});
+    CheckBox2.design(
+        {.caption = "Tratar enanos alquimistas com clerigos con listas básicas de alquimista", .at = {4, 0}});
+    // The initial selections are those of the default rules.
     muestra(opciones_reglas{});
-    BitBtn2.setCaption("&Cancelar");
-    BitBtn2.place(1, 0);
+    BitBtn2.design({.caption = "&Cancelar", .at = {1, 0}});
     BitBtn2.OnClick = ui::handler(this, &TOpciones::BitBtn2Click);
-    BitBtn3.setCaption("&Aceptar");
-    BitBtn3.setDefault(true);
-    BitBtn3.place(1, 1);
+    BitBtn3.design({.caption = "&Aceptar", .at = {1, 1}, .isDefault = true});
     BitBtn3.OnClick = ui::handler(this, &TOpciones::BitBtn3Click);
 
     OnActivate = ui::handler(this, &TOpciones::FormActivate);
