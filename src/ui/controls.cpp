@@ -97,7 +97,7 @@ bool Edit::typeKey(char32_t c) {
 }
 
 bool Edit::keystroke(char32_t c) {
-    if (c < 0x20 || c == 0x7F || detail::cp1252Byte(c) < 0) return false;
+    if (!detail::typeable(c)) return false;
     std::u32string u = detail::decode(text_);
     auto from = static_cast<std::size_t>(std::min<int>(selStart_, static_cast<int>(u.size())));
     auto count = static_cast<std::size_t>(selLength_);

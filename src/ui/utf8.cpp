@@ -91,4 +91,15 @@ int cp1252Byte(char32_t c) {
     return -1;
 }
 
+bool typeable(char32_t c) {
+    return c >= 0x20 && c != 0x7F && cp1252Byte(c) >= 0;
+}
+
+std::string keepTypeable(std::string_view s) {
+    std::u32string kept;
+    for (char32_t c : decode(s))
+        if (typeable(c)) kept += c;
+    return encode(kept);
+}
+
 } // namespace ui::detail

@@ -15,5 +15,9 @@ int length(std::string_view s);
 std::string cut(std::string_view s, int n);
 // The Windows-1252 byte of a character, or -1 when the code page cannot hold it.
 int cp1252Byte(char32_t c);
+// What can be typed into a text: a character Windows-1252 holds that is no control character.
+bool typeable(char32_t c);
+// The text without the characters that cannot be typed.
+std::string keepTypeable(std::string_view s);
 
 } // namespace ui::detail
