@@ -786,6 +786,8 @@ void completa(const Par& par, const Registro_grabacion& r) {
 
 // Before a load or a save of the pair: an interrupted save is finished (whole record) or
 // discarded (torn record), and the pair's temporaries that no record names are removed.
+// A record that cannot even be looked for (a folder without search permission) leaves the
+// pair's own files out of reach as well: the reading or writing that follows says why.
 void recupera(const Par& par) {
     struct stat st {};
     if (::lstat(par.registro.c_str(), &st) == 0) {
@@ -802,9 +804,6 @@ void recupera(const Par& par) {
         else if (!S_ISDIR(st.st_mode))
             borra(par.registro);
     }
-    // A record that cannot even be looked for leaves the pair's own files unreachable as well;
-    // reading or writing them then says why.
-
     std::vector<fs::path> sueltos;
     std::error_code ec;
     for (fs::directory_iterator it(par.carpeta, ec), fin; !ec && it != fin; it.increment(ec))
