@@ -1,9 +1,10 @@
 #include "core/costes.h"
 
 #include <filesystem>
-#include <fstream>
 #include <stdexcept>
 #include <system_error>
+
+#include "core/ficheros.h"
 
 #ifndef TALIX_DATA_DIR
 #define TALIX_DATA_DIR "/usr/local/share/talix"
@@ -25,18 +26,15 @@ std::string esperado() {
 
 void t_costes::carga_costes(const std::string& ruta) {
     tabla_.fill({});
-    std::error_code ec;
-    if (fs::is_directory(ruta, ec))
-        throw std::runtime_error("File not found: \"" + ruta + "\" (" + esperado() + ")");
-    std::ifstream f(ruta, std::ios::binary);
-    if (!f) throw std::runtime_error("File not found: \"" + ruta + "\" (" + esperado() + ")");
-    std::string bytes(tamano_fichero, '\0');
-    f.read(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-    const auto leidos = static_cast<std::size_t>(f.gcount());
-    if (leidos < tamano_fichero)
-        throw std::runtime_error("Read beyond end of file: \"" + ruta + "\" holds " + std::to_string(leidos) +
-                                 " bytes, " + esperado());
-    carga_bytes(bytes);
+    // Only a regular file is opened: a pipe or a device of that name would never end the read.
+    const Lectura l = lee_fichero_normal(ruta, tamano_fichero, false);
+    if (l.fallo == Lectura::Fallo::no_normal)
+        throw std::runtime_error("Not a regular file: \"" + ruta + "\" (" + esperado() + ")");
+    if (!l.ok()) throw std::runtime_error("File not found: \"" + ruta + "\" (" + esperado() + ")");
+    if (l.bytes.size() < tamano_fichero)
+        throw std::runtime_error("Read beyond end of file: \"" + ruta + "\" holds " +
+                                 std::to_string(l.bytes.size()) + " bytes, " + esperado());
+    carga_bytes(l.bytes);
 }
 
 void t_costes::carga_costes() {

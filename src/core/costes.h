@@ -20,9 +20,9 @@ public:
     // Every pair (0, 0): the table a failed read leaves.
     t_costes() = default;
 
-    // Fills the table from the file. A missing, unreadable or short file throws std::runtime_error
-    // naming the path and the 11144 bytes expected, and leaves every pair (0, 0). Bytes after the
-    // first 11144 are not read.
+    // Fills the table from the file. A missing, unreadable or short file, or one that is no regular
+    // file (a pipe, a device: never opened), throws std::runtime_error naming the path and the
+    // 11144 bytes expected, and leaves every pair (0, 0). Bytes after the first 11144 are not read.
     void carga_costes(const std::string& ruta);
     // The same from the file that busca_costes() finds (what the program does at start-up).
     void carga_costes();

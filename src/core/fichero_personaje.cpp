@@ -3,18 +3,16 @@
 #include <algorithm>
 #include <cerrno>
 #include <cstdio>
-#include <cstring>
+#include <fcntl.h>
 #include <random>
 #include <stdexcept>
+#include <sys/stat.h>
 #include <system_error>
-
-#include "core/texto.h"
-
-#if __has_include(<unistd.h>)
-#include <fcntl.h>
 #include <unistd.h>
-#define TALIX_POSIX 1
-#endif
+#include <utility>
+
+#include "core/ficheros.h"
+#include "core/texto.h"
 
 namespace talix {
 
@@ -549,140 +547,322 @@ fs::path nombre_fichero_habilidades(const fs::path& fichero) {
     return r;
 }
 
+fs::path nombre_fichero_para_grabar(const fs::path& elegido) {
+    const std::string nombre = elegido.filename().string();
+    if (nombre.empty() || termina_en_psj(nombre)) return elegido;
+    fs::path r = elegido;
+    r.replace_filename(nombre + ".psj");
+    return r;
+}
+
 // ---------------------------------------------------------------------------------------------
 // Files on disk
 
 namespace {
 
-int fallo_provocado = 0;
+std::function<int(const Paso_disco&)> vigia_pasos;
+int numero_paso = 0;
 
-std::string motivo(int err) {
-    switch (err) {
-    case ENOENT:
-        return "no existe";
-    case EISDIR:
-        return "es una carpeta";
-    case EACCES:
-        return "permiso denegado";
-    case ENOSPC:
-        return "disco lleno";
-    default:
-        return std::generic_category().message(err);
+// A step on disk that failed: the system's error code and the file as the user knows it (the
+// final name a temporary stands for).
+struct Fallo_disco {
+    int codigo;
+    fs::path fichero;
+};
+
+// Counts a step and asks the seam about it: 0 lets it run, anything else is the error it meets.
+int paso(Tipo_paso tipo, const fs::path& fichero) {
+    ++numero_paso;
+    return vigia_pasos ? vigia_pasos({numero_paso, tipo, fichero}) : 0;
+}
+
+// The files of one pair, all in the folder of its character file.
+struct Par {
+    fs::path carpeta;
+    std::string base; // the character file's name
+    fs::path psj, hab, registro;
+};
+
+constexpr std::string_view marca = "~talix-";
+constexpr std::string_view fin_psj = ".psj.tmp";
+constexpr std::string_view fin_hab = ".hab.tmp";
+constexpr std::size_t largo_ficha = 8;
+
+Par par_de(const fs::path& ruta) {
+    Par p;
+    p.carpeta = ruta.parent_path();
+    if (p.carpeta.empty()) p.carpeta = ".";
+    p.base = ruta.filename().string();
+    p.psj = ruta;
+    p.hab = nombre_fichero_habilidades(ruta);
+    p.registro = nombre_registro_grabacion(ruta);
+    return p;
+}
+
+std::string nombre_temporal(const Par& par, std::string_view ficha, std::string_view fin) {
+    return par.base + std::string(marca) + std::string(ficha) + std::string(fin);
+}
+
+bool es_ficha(std::string_view s) {
+    return s.size() == largo_ficha && std::all_of(s.begin(), s.end(), [](char c) {
+               return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'f');
+           });
+}
+
+// The token of one of the pair's temporaries ending in `fin`, or the empty text.
+std::string_view ficha_de(const Par& par, std::string_view nombre, std::string_view fin) {
+    const std::string prefijo = par.base + std::string(marca);
+    if (nombre.size() != prefijo.size() + largo_ficha + fin.size() || !nombre.starts_with(prefijo) ||
+        !nombre.ends_with(fin))
+        return {};
+    const std::string_view ficha = nombre.substr(prefijo.size(), largo_ficha);
+    return es_ficha(ficha) ? ficha : std::string_view{};
+}
+
+bool es_temporal_del_par(const Par& par, std::string_view nombre) {
+    return !ficha_de(par, nombre, fin_psj).empty() || !ficha_de(par, nombre, fin_hab).empty();
+}
+
+std::string nueva_ficha() {
+    static std::mt19937 azar{std::random_device{}()};
+    char t[largo_ficha + 1];
+    std::snprintf(t, sizeof t, "%08x", static_cast<unsigned>(azar()));
+    return t;
+}
+
+// The commit record: a signature, the temporary and final names of the character file and of the
+// companion (each a 16-bit length and its bytes), and a 64-bit FNV-1a sum of all that before it.
+// A record that is not exactly that, or whose sum differs, was torn while it was written.
+constexpr std::string_view firma_registro = "talix grabacion 1\n";
+constexpr std::size_t maximo_registro = 4096;
+
+struct Registro_grabacion {
+    std::string temporal_psj, psj, temporal_hab, hab;
+};
+
+std::uint64_t suma_fnv(std::string_view b) {
+    std::uint64_t h = 14695981039346656037ull;
+    for (char c : b) {
+        h ^= static_cast<unsigned char>(c);
+        h *= 1099511628211ull;
     }
+    return h;
+}
+
+std::string codifica_registro(const Registro_grabacion& r) {
+    std::string b(firma_registro);
+    for (const std::string* s : {&r.temporal_psj, &r.psj, &r.temporal_hab, &r.hab}) {
+        b += static_cast<char>(s->size() & 0xFF);
+        b += static_cast<char>(s->size() >> 8);
+        b += *s;
+    }
+    const std::uint64_t h = suma_fnv(b);
+    for (int i = 0; i < 8; ++i) b += static_cast<char>((h >> (8 * i)) & 0xFF);
+    return b;
+}
+
+std::optional<Registro_grabacion> descodifica_registro(std::string_view b) {
+    if (!b.starts_with(firma_registro) || b.size() < firma_registro.size() + 8) return std::nullopt;
+    const std::string_view cuerpo = b.substr(0, b.size() - 8);
+    std::uint64_t h = 0;
+    for (int i = 0; i < 8; ++i) h |= std::uint64_t{byte_en(b, cuerpo.size() + i)} << (8 * i);
+    if (h != suma_fnv(cuerpo)) return std::nullopt;
+    Registro_grabacion r;
+    std::size_t o = firma_registro.size();
+    for (std::string* s : {&r.temporal_psj, &r.psj, &r.temporal_hab, &r.hab}) {
+        if (o + 2 > cuerpo.size()) return std::nullopt;
+        const std::size_t n = byte_en(cuerpo, o) | (std::size_t{byte_en(cuerpo, o + 1)} << 8);
+        o += 2;
+        if (o + n > cuerpo.size()) return std::nullopt;
+        *s = cuerpo.substr(o, n);
+        o += n;
+    }
+    if (o != cuerpo.size()) return std::nullopt;
+    return r;
+}
+
+// A record names this pair's files and nothing else, so that finishing it touches them alone.
+bool es_del_par(const Registro_grabacion& r, const Par& par) {
+    const std::string_view ficha = ficha_de(par, r.temporal_psj, fin_psj);
+    return r.psj == par.base && r.hab == par.hab.filename().string() && !ficha.empty() &&
+           ficha_de(par, r.temporal_hab, fin_hab) == ficha;
+}
+
+void escribe_todo(int fd, std::string_view bytes, const fs::path& como) {
+    while (!bytes.empty()) {
+        const ssize_t n = ::write(fd, bytes.data(), bytes.size());
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) throw Fallo_disco{n < 0 ? errno : EIO, como};
+        bytes.remove_prefix(static_cast<std::size_t>(n));
+    }
+}
+
+// A file system that cannot sync answers EINVAL; what was written then stays as it is.
+void sincroniza(int fd, const fs::path& fichero, const fs::path& como) {
+    if (const int e = paso(Tipo_paso::sincronizacion, fichero)) throw Fallo_disco{e, como};
+    if (::fsync(fd) != 0 && errno != EINVAL) throw Fallo_disco{errno, como};
+}
+
+// Makes the names in the folder durable. A folder that cannot be opened for reading (write and
+// search permission only) cannot be synced and is left as it is.
+void sincroniza_carpeta(const Par& par) {
+    if (const int e = paso(Tipo_paso::sincronizacion, par.carpeta)) throw Fallo_disco{e, par.psj};
+    const int fd = ::open(par.carpeta.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0) {
+        if (errno == EACCES) return;
+        throw Fallo_disco{errno, par.psj};
+    }
+    const int r = ::fsync(fd);
+    const int e = errno;
+    ::close(fd);
+    if (r != 0 && e != EINVAL) throw Fallo_disco{e, par.psj};
+}
+
+// What a save has created so far. Unless the save committed, it is removed again: the commit
+// record first, and the temporaries only once it is gone, so that no whole record is ever left
+// naming one temporary without the other.
+struct Hechos {
+    std::vector<fs::path> temporales, registro;
+    bool confirmada = false;
+    Hechos() = default;
+    Hechos(const Hechos&) = delete;
+    Hechos& operator=(const Hechos&) = delete;
+    ~Hechos() {
+        if (confirmada) return;
+        for (const fs::path& p : registro)
+            if (::unlink(p.c_str()) != 0 && errno != ENOENT) return;
+        for (const fs::path& p : temporales) ::unlink(p.c_str());
+    }
+};
+
+// Creates the file (it must not exist yet), writes the bytes and makes them durable; the file goes
+// into `creados` as soon as it exists.
+void escribe_fichero(const fs::path& fichero, std::string_view bytes, const fs::path& como,
+                     std::vector<fs::path>& creados) {
+    if (const int e = paso(Tipo_paso::escritura, fichero)) throw Fallo_disco{e, como};
+    const int fd = ::open(fichero.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOCTTY | O_CLOEXEC, 0666);
+    if (fd < 0) throw Fallo_disco{errno, como};
+    creados.push_back(fichero);
+    try {
+        const std::size_t mitad = bytes.size() / 2;
+        escribe_todo(fd, bytes.substr(0, mitad), como);
+        if (const int e = paso(Tipo_paso::escritura_a_medias, fichero)) throw Fallo_disco{e, como};
+        escribe_todo(fd, bytes.substr(mitad), como);
+        sincroniza(fd, fichero, como);
+    } catch (...) {
+        ::close(fd);
+        throw;
+    }
+    if (::close(fd) != 0 && errno != EINTR) throw Fallo_disco{errno, como};
+}
+
+void renombra(const fs::path& de, const fs::path& a) {
+    if (const int e = paso(Tipo_paso::renombrado, a)) throw Fallo_disco{e, a};
+    if (::rename(de.c_str(), a.c_str()) != 0) throw Fallo_disco{errno, a};
+}
+
+// Removes a left-over; one that stays is removed by the next recovery.
+void borra(const fs::path& fichero) {
+    if (paso(Tipo_paso::borrado, fichero) != 0) return;
+    ::unlink(fichero.c_str());
+}
+
+// Puts in place the temporaries a whole record names that are still there, then removes the
+// record: the save it stands for is done.
+void completa(const Par& par, const Registro_grabacion& r) {
+    const std::pair<const std::string*, const fs::path*> pasos[] = {{&r.temporal_psj, &par.psj},
+                                                                    {&r.temporal_hab, &par.hab}};
+    for (const auto& [temporal, destino] : pasos) {
+        const fs::path t = par.carpeta / *temporal;
+        struct stat st {};
+        if (::lstat(t.c_str(), &st) == 0)
+            renombra(t, *destino);
+        else if (errno != ENOENT)
+            throw Fallo_disco{errno, *destino};
+    }
+    sincroniza_carpeta(par);
+    borra(par.registro);
+}
+
+// Before a load or a save of the pair: an interrupted save is finished (whole record) or
+// discarded (torn record), and the pair's temporaries that no record names are removed.
+// A record that cannot even be looked for (a folder without search permission) leaves the
+// pair's own files out of reach as well: the reading or writing that follows says why.
+void recupera(const Par& par) {
+    struct stat st {};
+    if (::lstat(par.registro.c_str(), &st) == 0) {
+        std::optional<Registro_grabacion> r;
+        if (S_ISREG(st.st_mode)) {
+            const Lectura l = lee_fichero_normal(par.registro, maximo_registro, true);
+            // A record that cannot be read may be a whole one: nothing is decided without it.
+            if (l.fallo == Lectura::Fallo::sistema) throw Fallo_disco{l.codigo, par.psj};
+            if (l.ok()) r = descodifica_registro(l.bytes);
+            if (r && !es_del_par(*r, par)) r.reset();
+        }
+        if (r)
+            completa(par, *r);
+        else if (!S_ISDIR(st.st_mode))
+            borra(par.registro);
+    }
+    std::vector<fs::path> sueltos;
+    std::error_code ec;
+    for (fs::directory_iterator it(par.carpeta, ec), fin; !ec && it != fin; it.increment(ec))
+        if (es_temporal_del_par(par, it->path().filename().string())) sueltos.push_back(it->path());
+    for (const fs::path& p : sueltos) borra(p);
+}
+
+// Another character file of the folder whose companion is this pair's: the same name with ".psj"
+// in other letter case (on a file system that ignores case it is the same file, and no other).
+std::optional<fs::path> otro_con_el_companero(const fs::path& ruta) {
+    const std::string nombre = ruta.filename().string();
+    if (!termina_en_psj(nombre)) return std::nullopt;
+    const std::string base = nombre.substr(0, nombre.size() - 3);
+    for (int m = 0; m < 8; ++m) {
+        const std::string otro = base + (m & 1 ? 'P' : 'p') + (m & 2 ? 'S' : 's') + (m & 4 ? 'J' : 'j');
+        if (otro == nombre) continue;
+        fs::path p = ruta;
+        p.replace_filename(otro);
+        std::error_code ec;
+        if (fs::is_regular_file(p, ec) && !fs::equivalent(p, ruta, ec)) return p;
+    }
+    return std::nullopt;
 }
 
 std::string no_grabado(const fs::path& fichero, const std::string& por_que) {
     return "No se ha podido grabar el fichero " + entre_comillas(fichero.string()) + ": " + por_que + ".";
 }
 
-// Counts the disk writes of one save, for the test hook.
-struct Pasos {
-    int n = 0;
-    void siguiente(const fs::path& fichero) {
-        if (++n == fallo_provocado)
-            throw std::runtime_error(no_grabado(fichero, "fallo de escritura provocado"));
-    }
-};
-
-// A new, exclusively created file in the folder of `junto_a`.
-std::FILE* crea_temporal(const fs::path& junto_a, fs::path& creado) {
-    static std::mt19937_64 azar{std::random_device{}()};
-    const fs::path carpeta = junto_a.parent_path();
-    for (int intento = 0; intento < 100; ++intento) {
-        char nombre[40];
-        std::snprintf(nombre, sizeof nombre, "~talix-%016llx.tmp", static_cast<unsigned long long>(azar()));
-        const fs::path p = carpeta / nombre;
-        errno = 0;
-        if (std::FILE* f = std::fopen(p.string().c_str(), "wbx")) {
-            creado = p;
-            return f;
-        }
-        if (errno != EEXIST) throw std::runtime_error(no_grabado(junto_a, motivo(errno)));
-    }
-    throw std::runtime_error(no_grabado(junto_a, "no se pudo crear un fichero temporal"));
+std::string no_leido(const fs::path& fichero, const std::string& por_que) {
+    return "No se puede leer el fichero " + entre_comillas(fichero.string()) + ": " + por_que + ".";
 }
 
-// Writes the bytes of `destino` into a new temporary file beside it. `temporal` names the file as
-// soon as it exists, so that a failure afterwards removes it.
-void escribe_temporal(const fs::path& destino, std::string_view bytes, Pasos& pasos, fs::path& temporal) {
-    std::FILE* f = crea_temporal(destino, temporal);
-    int err = 0;
-    try {
-        pasos.siguiente(destino);
-    } catch (...) {
-        std::fclose(f);
-        throw;
-    }
-    auto error_actual = [] { return errno != 0 ? errno : EIO; };
-    errno = 0;
-    if (!bytes.empty() && std::fwrite(bytes.data(), 1, bytes.size(), f) != bytes.size()) err = error_actual();
-    if (err == 0 && std::fflush(f) != 0) err = error_actual();
-#ifdef TALIX_POSIX
-    if (err == 0 && ::fsync(::fileno(f)) != 0) err = error_actual();
-#endif
-    if (std::fclose(f) != 0 && err == 0) err = error_actual();
-    if (err != 0) throw std::runtime_error(no_grabado(destino, motivo(err)));
-}
-
-void renombra(const fs::path& de, const fs::path& a, Pasos& pasos) {
-    pasos.siguiente(a);
-    std::error_code ec;
-    fs::rename(de, a, ec);
-    if (ec) throw std::runtime_error(no_grabado(a, ec.message()));
-}
-
-// The temporaries of one save; whatever is still named here when it ends is removed.
-struct Temporales {
-    fs::path registro, habilidades, copia;
-    ~Temporales() {
-        std::error_code ec;
-        for (const fs::path* p : {&registro, &habilidades, &copia})
-            if (!p->empty()) fs::remove(*p, ec);
-    }
-};
-
-void sincroniza_carpeta([[maybe_unused]] const fs::path& fichero) {
-#ifdef TALIX_POSIX
-    fs::path carpeta = fichero.parent_path();
-    if (carpeta.empty()) carpeta = ".";
-    const int fd = ::open(carpeta.string().c_str(), O_RDONLY);
-    if (fd >= 0) {
-        ::fsync(fd);
-        ::close(fd);
-    }
-#endif
-}
-
-// The whole file, or the message naming it.
-std::optional<std::string> lee_fichero(const fs::path& ruta, std::string& error) {
-    errno = 0;
-    std::FILE* f = std::fopen(ruta.string().c_str(), "rb");
-    if (f == nullptr) {
-        error = "No se puede leer el fichero " + entre_comillas(ruta.string()) + ": " + motivo(errno) + ".";
-        return std::nullopt;
-    }
-    std::string bytes;
-    char trozo[8192];
-    std::size_t n;
-    while ((n = std::fread(trozo, 1, sizeof trozo, f)) > 0) bytes.append(trozo, n);
-    const int err = std::ferror(f) ? (errno != 0 ? errno : EIO) : 0;
-    std::fclose(f);
-    if (err != 0) {
-        error = "No se puede leer el fichero " + entre_comillas(ruta.string()) + ": " + motivo(err) + ".";
-        return std::nullopt;
-    }
-    return bytes;
+std::string interrumpida_sin_terminar(const Fallo_disco& f) {
+    return "No se ha podido terminar una grabación interrumpida del fichero " +
+           entre_comillas(f.fichero.string()) + ": " + motivo_error(f.codigo) + ".";
 }
 
 } // namespace
 
-void prueba_falla_escritura(int n) {
-    fallo_provocado = n;
+fs::path nombre_registro_grabacion(const fs::path& fichero) {
+    fs::path r = fichero;
+    r.replace_filename(fichero.filename().string() + std::string(marca) + "grabacion");
+    return r;
 }
 
-void guarda_personaje(const Personaje& pj, const fs::path& ruta) {
-    if (!ruta.has_filename()) throw std::runtime_error(no_grabado(ruta, "falta el nombre del fichero"));
-    const fs::path companero = nombre_fichero_habilidades(ruta);
+void prueba_pasos(std::function<int(const Paso_disco&)> vigia) {
+    vigia_pasos = std::move(vigia);
+}
+
+void prueba_falla_escritura(int n) {
+    if (n <= 0)
+        vigia_pasos = nullptr;
+    else
+        vigia_pasos = [n](const Paso_disco& p) { return p.numero == n ? EIO : 0; };
+}
+
+fs::path guarda_personaje(const Personaje& pj, const fs::path& elegido) {
+    if (!elegido.has_filename()) throw std::runtime_error(no_grabado(elegido, "falta el nombre del fichero"));
+    const fs::path ruta = nombre_fichero_para_grabar(elegido);
     std::string registro;
     try {
         registro = codifica_personaje(pj);
@@ -690,62 +870,79 @@ void guarda_personaje(const Personaje& pj, const fs::path& ruta) {
         throw std::runtime_error(no_grabado(ruta, e.what()));
     }
     const std::string habilidades = codifica_habilidades(pj.lista_habilidades);
-
-    Pasos pasos;
-    Temporales t;
-    escribe_temporal(ruta, registro, pasos, t.registro);
-    escribe_temporal(companero, habilidades, pasos, t.habilidades);
-
-    // The old companion is kept aside until the character file is in place, so that a failure
-    // between the two renames can put it back.
-    std::error_code ec;
-    const bool habia_companero = fs::exists(companero, ec);
-    if (habia_companero) {
-        std::FILE* f = crea_temporal(companero, t.copia);
-        std::fclose(f);
-        pasos.siguiente(companero);
-        fs::copy_file(companero, t.copia, fs::copy_options::overwrite_existing, ec);
-        if (ec) throw std::runtime_error(no_grabado(companero, ec.message()));
-    }
-
-    renombra(t.habilidades, companero, pasos);
-    t.habilidades.clear();
+    const Par par = par_de(ruta);
+    if (const auto otro = otro_con_el_companero(ruta))
+        throw std::runtime_error("No se puede grabar el personaje en " + entre_comillas(ruta.string()) +
+                                 ": su fichero de habilidades " + entre_comillas(par.hab.string()) +
+                                 " es también el del personaje " + entre_comillas(otro->string()) + ".");
+    numero_paso = 0;
     try {
-        renombra(t.registro, ruta, pasos);
-        t.registro.clear();
-    } catch (const std::runtime_error& e) {
-        std::error_code ec2;
-        if (habia_companero) {
-            fs::rename(t.copia, companero, ec2);
-            if (!ec2) t.copia.clear();
-        } else {
-            fs::remove(companero, ec2);
-        }
-        if (ec2) {
-            std::string mensaje = std::string(e.what()) + " Tampoco se ha podido restaurar el fichero " +
-                                  entre_comillas(companero.string()) + ": " + ec2.message() + ".";
-            if (habia_companero) {
-                // The only copy of the old skills is kept where it is, and named.
-                mensaje += " Las habilidades anteriores quedan en " + entre_comillas(t.copia.string()) + ".";
-                t.copia.clear();
-            }
-            throw std::runtime_error(mensaje);
-        }
-        throw;
+        recupera(par);
+    } catch (const Fallo_disco& f) {
+        throw std::runtime_error(interrumpida_sin_terminar(f));
     }
-    sincroniza_carpeta(ruta);
+
+    Hechos hechos;
+    Registro_grabacion r;
+    r.psj = par.base;
+    r.hab = par.hab.filename().string();
+    try {
+        // Renaming onto a folder would fail after the commit: refused before anything is written.
+        for (const fs::path* destino : {&par.psj, &par.hab}) {
+            struct stat st {};
+            if (::lstat(destino->c_str(), &st) == 0 && S_ISDIR(st.st_mode))
+                throw Fallo_disco{EISDIR, *destino};
+        }
+        // A token already taken by another file of the folder: another one.
+        for (int intento = 1;; ++intento) {
+            const std::string ficha = nueva_ficha();
+            r.temporal_psj = nombre_temporal(par, ficha, fin_psj);
+            r.temporal_hab = nombre_temporal(par, ficha, fin_hab);
+            const std::size_t antes = hechos.temporales.size();
+            try {
+                escribe_fichero(par.carpeta / r.temporal_psj, registro, par.psj, hechos.temporales);
+                break;
+            } catch (const Fallo_disco& f) {
+                if (f.codigo != EEXIST || hechos.temporales.size() != antes || intento == 100) throw;
+            }
+        }
+        escribe_fichero(par.carpeta / r.temporal_hab, habilidades, par.hab, hechos.temporales);
+        sincroniza_carpeta(par);
+        escribe_fichero(par.registro, codifica_registro(r), par.psj, hechos.registro);
+        sincroniza_carpeta(par);
+    } catch (const Fallo_disco& f) {
+        throw std::runtime_error(no_grabado(f.fichero, motivo_error(f.codigo)));
+    }
+    // The record is durable: the save is done, whatever happens to the renames.
+    hechos.confirmada = true;
+    try {
+        completa(par, r);
+    } catch (const Fallo_disco& f) {
+        throw std::runtime_error("El fichero " + entre_comillas(f.fichero.string()) +
+                                 " no ha quedado grabado del todo: " + motivo_error(f.codigo) +
+                                 ". La grabación se terminará al cargar o grabar de nuevo el personaje.");
+    }
+    return ruta;
 }
 
 Resultado_carga carga_personaje(const fs::path& ruta) {
-    std::string error;
-    const auto registro = lee_fichero(ruta, error);
-    if (!registro) return rechazo(error);
+    numero_paso = 0;
+    if (ruta.has_filename()) {
+        try {
+            recupera(par_de(ruta));
+        } catch (const Fallo_disco& f) {
+            return rechazo(interrumpida_sin_terminar(f));
+        }
+    }
+    const Lectura registro = lee_fichero_normal(ruta, tamano_registro_personaje, false);
+    if (!registro.ok()) return rechazo(no_leido(ruta, registro.motivo()));
     // A short record is reported before the companion is looked for.
-    if (registro->size() < tamano_registro_personaje) return lee_par(*registro, {}, ruta.string(), "");
+    if (registro.bytes.size() < tamano_registro_personaje)
+        return lee_par(registro.bytes, {}, ruta.string(), "");
     const fs::path companero = nombre_fichero_habilidades(ruta);
-    const auto habilidades = lee_fichero(companero, error);
-    if (!habilidades) return rechazo(error);
-    return lee_par(*registro, *habilidades, ruta.string(), companero.string());
+    const Lectura habilidades = lee_fichero_normal(companero, maximo_bytes_habilidades, true);
+    if (!habilidades.ok()) return rechazo(no_leido(companero, habilidades.motivo()));
+    return lee_par(registro.bytes, habilidades.bytes, ruta.string(), companero.string());
 }
 
 } // namespace talix

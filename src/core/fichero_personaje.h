@@ -7,6 +7,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -62,19 +63,52 @@ std::string nombre_fichero_por_defecto(std::string_view nombre_personaje);
 // The companion beside a character file: a name ending in ".psj" (any case) has its last three
 // characters replaced by "hab", any other name gets ".hab" appended; always in the same folder.
 std::filesystem::path nombre_fichero_habilidades(const std::filesystem::path& fichero);
+// The name a save writes the character file under: the chosen name, with ".psj" appended when
+// it does not end in ".psj" in any case.
+std::filesystem::path nombre_fichero_para_grabar(const std::filesystem::path& elegido);
 
-// Writes both files to temporary files in the target folder and renames them into place, the
-// companion first. Any failure removes the temporaries, leaves the old pair as it was and throws
-// std::runtime_error naming the file and the reason.
-void guarda_personaje(const Personaje& pj, const std::filesystem::path& ruta);
+// A companion file holding more skills than this is refused before it is read: far above any
+// real list (a character has a few dozen skills, a few hundred at most).
+inline constexpr std::size_t maximo_habilidades_fichero = 10000;
+inline constexpr std::size_t maximo_bytes_habilidades =
+    maximo_habilidades_fichero * tamano_registro_habilidad;
 
-// Reads the pair whole and checks it (see lee_par); a missing or unreadable file is reported the
-// same way.
+// Beside the character file "x.psj" a save keeps, while it runs, its two temporaries
+// "x.psj~talix-<8 hex digits>.psj.tmp" and "….hab.tmp" and its commit record "x.psj~talix-grabacion",
+// which names the two temporaries and the two final names. The save is done once the record is
+// durable; the record is removed when both files are in place.
+std::filesystem::path nombre_registro_grabacion(const std::filesystem::path& fichero);
+
+// Saves under nombre_fichero_para_grabar(elegido) and returns that name. Both files are written
+// whole to temporaries beside the pair and made durable, then the commit record, then both are
+// renamed into place. A save interrupted at any moment leaves the old pair or the new one: the
+// next load or save of the pair finishes or discards it (see carga_personaje). A save whose
+// companion is also that of another existing character file in the folder (the same name with
+// ".psj" in other letter case) is refused before anything is written. Every failure throws
+// std::runtime_error naming the file and the reason in Spanish; a failure before the commit
+// leaves the old pair as it was.
+std::filesystem::path guarda_personaje(const Personaje& pj, const std::filesystem::path& elegido);
+
+// First finishes an interrupted save of this pair (a whole commit record: the temporaries it
+// names that are still there are renamed into place) or discards it (a torn record), and removes
+// the temporaries of the pair that no record names; then reads the pair whole and checks it (see
+// lee_par). Only regular files are read, the character file up to its 2561 bytes, the companion
+// up to maximo_bytes_habilidades. A missing, unreadable or special file is reported the same way.
 Resultado_carga carga_personaje(const std::filesystem::path& ruta);
 
-// Test hook: while n > 0, the n-th disk write of every save fails. Writes are counted from 1: the
-// temporary character file, the temporary companion, the safety copy of an old companion (only
-// when there is one), the renaming of the companion, the renaming of the character file.
+// Test seam: the steps of a save, or of the recovery before a load or a save, that change the
+// disk or make it durable, counted from 1 in each call of guarda_personaje or carga_personaje.
+enum class Tipo_paso { escritura, escritura_a_medias, sincronizacion, renombrado, borrado };
+struct Paso_disco {
+    int numero = 0;
+    Tipo_paso tipo = Tipo_paso::escritura;
+    std::filesystem::path fichero; // the file written, synced, renamed (its new name) or removed
+};
+// Called before each step (escritura: before the file is created; escritura_a_medias: once half
+// of its bytes are written); a result other than 0 makes the step fail as the system would with
+// that error code. An empty function removes the seam.
+void prueba_pasos(std::function<int(const Paso_disco&)> vigia);
+// Test hook: while n > 0, step n of every save or load fails with an input/output error.
 void prueba_falla_escritura(int n);
 
 } // namespace talix

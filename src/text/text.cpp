@@ -106,4 +106,13 @@ int toCp1252(char32_t c) {
     return -1;
 }
 
+std::string keepTypable(std::string_view s) {
+    std::string kept;
+    for (std::size_t i = 0; i < s.size();) {
+        char32_t c = next(s, i);
+        if (typable(c)) append(kept, c);
+    }
+    return kept;
+}
+
 } // namespace text

@@ -38,5 +38,7 @@ inline bool inCp1252(char32_t c) {
 inline bool typable(char32_t c) {
     return c >= 0x20 && c != 0x7F && !(c >= 0x80 && c <= 0x9F) && inCp1252(c);
 }
+// The text with only the characters a person may type.
+std::string keepTypable(std::string_view s);
 
 } // namespace text

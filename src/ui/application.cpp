@@ -250,7 +250,8 @@ bool Application::Confirm(const std::string& text) {
 bool Application::InputQuery(const std::string& caption, const std::string& prompt, std::string& text) {
     std::string t = text;
     bool ok = box("An input query").inputQuery(caption, prompt, t);
-    if (ok) text = t;
+    // The answer obeys the rule of typing, whatever the front end let through.
+    if (ok) text = text::keepTypable(t);
     return ok;
 }
 

@@ -94,8 +94,9 @@ public:
     void ShowMessage(const std::string& text);
     // Yes/No box ("Confirm"); true only for Yes.
     bool Confirm(const std::string& text);
-    // One-line query; on OK `text` becomes the entered text and the result is true; on cancel
-    // `text` is left as it came in.
+    // One-line query; on OK `text` becomes the entered text, without the characters that cannot
+    // be typed (control characters and those Windows-1252 cannot hold), and the result is true; on
+    // cancel `text` is left as it came in.
     bool InputQuery(const std::string& caption, const std::string& prompt, std::string& text);
     FileDialogResult ExecuteFileDialog(FileDialogKind kind, const FileDialogOptions& options);
     bool ExecutePrintDialog();

@@ -334,9 +334,9 @@ TEST(FicheroPersonaje, GrabarYCargarDevuelveCadaCampo) {
     // An empty skill list gives an empty companion and loads back empty.
     Personaje sin = pj;
     sin.lista_habilidades.clear();
-    guarda_personaje(sin, dir.ruta / "sin");
+    EXPECT_EQ(guarda_personaje(sin, dir.ruta / "sin.psj"), dir.ruta / "sin.psj");
     EXPECT_EQ(fs::file_size(dir.ruta / "sin.hab"), 0u);
-    const Resultado_carga r2 = carga_personaje(dir.ruta / "sin");
+    const Resultado_carga r2 = carga_personaje(dir.ruta / "sin.psj");
     ASSERT_TRUE(r2.ok()) << r2.error;
     EXPECT_EQ(*r2.personaje, sin);
 }
@@ -599,50 +599,51 @@ TEST(FicheroPersonaje, GrabacionFallidaDejaElParAnterior) {
     nuevo.nombre_personaje = "Otro";
     nuevo.lista_habilidades.pop_back();
 
-    // With an old pair the save makes five writes; each in turn fails.
+    // The steps of a save over an old pair, as the seam sees them.
     guarda_personaje(viejo, psj);
+    std::vector<Paso_disco> pasos;
+    prueba_pasos([&](const Paso_disco& p) {
+        pasos.push_back(p);
+        return 0;
+    });
+    guarda_personaje(viejo, psj);
+    prueba_pasos(nullptr);
+    std::size_t primer_renombrado = 0;
+    while (primer_renombrado < pasos.size() && pasos[primer_renombrado].tipo != Tipo_paso::renombrado)
+        ++primer_renombrado;
+    ASSERT_LT(primer_renombrado, pasos.size());
     const std::string reg_viejo = lee(psj), hab_viejo = lee(hab);
-    for (int n = 1; n <= 5; ++n) {
-        prueba_falla_escritura(n);
+
+    // Each step before the commit fails in turn: the old pair stays, nothing else is left, and
+    // the message names the file the step was for.
+    for (std::size_t n = 1; n <= primer_renombrado; ++n) {
+        prueba_falla_escritura(static_cast<int>(n));
         try {
             guarda_personaje(nuevo, psj);
-            ADD_FAILURE() << "write " << n << " did not fail";
+            ADD_FAILURE() << "step " << n << " did not fail";
         } catch (const std::runtime_error& e) {
-            const std::string m = e.what();
-            EXPECT_TRUE(m.find(psj.string()) != std::string::npos ||
-                        m.find(hab.string()) != std::string::npos)
-                << m;
+            const bool del_companero = pasos[n - 1].fichero.filename().string().ends_with(".hab.tmp");
+            EXPECT_EQ(std::string(e.what()), "No se ha podido grabar el fichero \"" +
+                                                 (del_companero ? hab : psj).string() +
+                                                 "\": error de entrada/salida.")
+                << "step " << n;
         }
         prueba_falla_escritura(0);
-        EXPECT_EQ(lee(psj), reg_viejo) << "write " << n;
-        EXPECT_EQ(lee(hab), hab_viejo) << "write " << n;
-        EXPECT_EQ(dir.contenido(), (std::set<std::string>{"pj.psj", "pj.hab"})) << "write " << n;
+        EXPECT_EQ(lee(psj), reg_viejo) << "step " << n;
+        EXPECT_EQ(lee(hab), hab_viejo) << "step " << n;
+        EXPECT_EQ(dir.contenido(), (std::set<std::string>{"pj.psj", "pj.hab"})) << "step " << n;
     }
-    // The second write is the companion's.
-    prueba_falla_escritura(2);
-    EXPECT_THROW(
-        {
-            try {
-                guarda_personaje(nuevo, psj);
-            } catch (const std::runtime_error& e) {
-                EXPECT_EQ(std::string(e.what()), "No se ha podido grabar el fichero \"" + hab.string() +
-                                                     "\": fallo de escritura provocado.");
-                throw;
-            }
-        },
-        std::runtime_error);
-    prueba_falla_escritura(0);
 
-    // Without an old companion there are four writes, and a failure leaves none behind.
+    // Without an old companion a failure leaves none behind either.
     const fs::path solo = dir.ruta / "solo.psj";
     escribe(solo, "antiguo");
-    for (int n = 1; n <= 4; ++n) {
-        prueba_falla_escritura(n);
-        EXPECT_THROW(guarda_personaje(nuevo, solo), std::runtime_error) << "write " << n;
+    for (std::size_t n = 1; n <= primer_renombrado; ++n) {
+        prueba_falla_escritura(static_cast<int>(n));
+        EXPECT_THROW(guarda_personaje(nuevo, solo), std::runtime_error) << "step " << n;
         prueba_falla_escritura(0);
-        EXPECT_EQ(lee(solo), "antiguo") << "write " << n;
-        EXPECT_FALSE(fs::exists(dir.ruta / "solo.hab")) << "write " << n;
-        EXPECT_EQ(dir.contenido().size(), 3u) << "write " << n;
+        EXPECT_EQ(lee(solo), "antiguo") << "step " << n;
+        EXPECT_FALSE(fs::exists(dir.ruta / "solo.hab")) << "step " << n;
+        EXPECT_EQ(dir.contenido().size(), 3u) << "step " << n;
     }
 
     // With the hook off the new pair replaces the old one.

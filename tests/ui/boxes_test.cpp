@@ -193,4 +193,39 @@ TEST(ErrorBox, CatchesEveryExceptionButAPassThrough) {
     EXPECT_EQ(user.boxes().back().caption, "Otro");
 }
 
+// Whatever the front end hands back, an input query's answer keeps only what could have been
+// typed into an edit: characters Windows-1252 holds, no control characters.
+TEST(Boxes, InputQueryAnswerKeepsToWhatCanBeTyped) {
+    struct Case {
+        const char* answer;
+        const char* kept;
+    } cases[] = {
+        {"Élfico antiguo", "Élfico antiguo"},
+        {"Kuduk \u2603", "Kuduk "}, // a snowman
+        {"\u20AC\u201A\u0192\u2022\u2122\u0178\u00FF\u00A0",
+         "\u20AC\u201A\u0192\u2022\u2122\u0178\u00FF\u00A0"}, // all in the code page
+        {"a\tb\nc\x7F\rd", "abcd"},                           // control characters
+        {"\u65E5\u672C", ""},                                 // nothing of it
+        {"\U0001D538x\u0100", "x"},                           // four-byte and Latin Extended-A
+        {"x\xFFy\xC3", "xy"},                                 // bytes that are no UTF-8
+        {"", ""},
+    };
+    for (const Case& c : cases) {
+        ui::Application app;
+        ScriptedUser user(app);
+        user.answerInput(c.answer);
+        std::string text = "antes";
+        ASSERT_TRUE(app.InputQuery("Introduce idioma", "idioma", text));
+        EXPECT_EQ(text, c.kept) << c.answer;
+        // The same keys typed into an edit.
+        ui::Form f(app);
+        ui::Edit edit(f);
+        f.Show();
+        ASSERT_TRUE(app.userType(edit, c.answer));
+        EXPECT_EQ(edit.Text(), c.kept) << c.answer;
+        // The box itself recorded what the front end answered.
+        EXPECT_EQ(user.boxes().back().answer, c.answer);
+    }
+}
+
 } // namespace

@@ -1,6 +1,8 @@
 #include "forms/main/TForm37.h"
 
+#include <filesystem>
 #include <stdexcept>
+#include <system_error>
 
 #include "core/catalogo.h"
 #include "core/costes.h"
@@ -192,7 +194,9 @@ void TForm37::Cargarpersonaje1Click(ui::Component*) {
 }
 
 // Both files are written beside each other and put in place together; a failed save leaves the
-// old pair as it was and reaches the error box with the file and the reason.
+// old pair as it was and reaches the error box with the file and the reason. The character file
+// always ends in ".psj": when the program adds it, the file it then replaces was not the one the
+// dialog asked about, so it asks itself.
 void TForm37::Grabarpersonaje1Click(ui::Component*) {
     for (;;) {
         SaveDialog1.setFileName(nombre_fichero_por_defecto(programa_.pj().nombre_personaje.str()));
@@ -202,7 +206,13 @@ void TForm37::Grabarpersonaje1Click(ui::Component*) {
             programa_.app().ShowMessage("Ha de introducir un nombre");
             continue;
         }
-        guarda_personaje(programa_.pj(), nombre);
+        const std::filesystem::path destino = nombre_fichero_para_grabar(nombre);
+        std::error_code ec;
+        if (destino != std::filesystem::path(nombre) && std::filesystem::exists(destino, ec) &&
+            !programa_.app().Confirm("El fichero \"" + destino.string() +
+                                     "\" ya existe. ¿Desea reemplazarlo?"))
+            continue;
+        guarda_personaje(programa_.pj(), destino);
         return;
     }
 }

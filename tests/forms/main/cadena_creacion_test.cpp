@@ -898,3 +898,82 @@ TEST(CadenaCreacion, SubidaDeNivelAbandonada) {
     EXPECT_EQ(pj.pp_nivel, antes.pp_nivel);
     EXPECT_EQ(pj.habilidades_fijas[1].bonif_profesion, antes.habilidades_fijas[1].bonif_profesion);
 }
+
+// Every text of a created character survives a save and a load unchanged, those that came back
+// from the input query with characters Windows-1252 cannot hold (which never reach the character)
+// and those typed with such characters (which cannot be typed) included. The chosen name has no
+// extension: the pair is "ana.psj" with "ana.hab".
+TEST(CadenaCreacion, TextosDelPersonajeSobrevivenGrabarYCargar) {
+    Partida c;
+    const std::string fuera_de_1252 = "\u2603\U0001F600\u0100";
+    c.caracteristicas();
+    c.raza_profesion(Guerrero, true);
+    c.potenciales();
+    const int otro = c.idiomas.ListBox1.Items().IndexOf("Otro");
+    ASSERT_GE(otro, 0);
+    c.elige_idioma("Oestron");
+    c.user.select(c.idiomas.ListBox1, otro)
+        .click(c.idiomas.BitBtn1)
+        .answerInput("Élfico " + fuera_de_1252 + "del norte\t", "idioma")
+        // Nothing of this answer can be kept: it counts as empty and is asked again.
+        .select(c.idiomas.ListBox1, otro)
+        .click(c.idiomas.BitBtn1)
+        .answerInput(fuera_de_1252, "idioma")
+        .answerInput("Adûnaico • «antiguo»", "idioma")
+        .check(c.idiomas,
+               [&] {
+                   EXPECT_EQ(
+                       c.idiomas.ListBox2.Items().texts(),
+                       (std::vector<std::string>{"Oestron", "Élfico del norte", "Adûnaico • «antiguo»"}));
+               })
+        .click(c.idiomas.BitBtn3);
+    c.costes_armas();
+    c.armadura_y_armas(9, {{0, "Espada larga"}});
+    c.mas(1);
+    c.siguiente_etapa();
+    c.user.click(c.historial.BitBtn3).answerYes(quedan_historial);
+    c.siguiente_etapa();
+    c.siguiente_etapa();
+    c.user.type(c.peso_altura.Edit1, "Marta " + fuera_de_1252 + "Núñez")
+        .type(c.peso_altura.Edit2, "Ana Lu " + fuera_de_1252 + "€")
+        .typePattern(c.peso_altura.MaskEdit1, "180")
+        .typePattern(c.peso_altura.MaskEdit2, "80")
+        .typePattern(c.peso_altura.MaskEdit3, "55")
+        .click(c.peso_altura.BitBtn3);
+    c.armadura_puesta(0);
+
+    Personaje creado;
+    const fs::path elegido = c.dir / "ana";
+    c.user.check(c.main, [&] { creado = c.pj(); })
+        .menu(c.main.Grabarpersonaje1)
+        .answerSave(elegido.string())
+        .menu(c.main.Crearnuevo1)
+        .click(c.introduce.BitBtn2)
+        .menu(c.main.Cargarpersonaje1)
+        .answerOpen((c.dir / "ana.psj").string())
+        .menu(c.main.Salir1);
+    c.user.run([&] { c.programa.ejecuta(); });
+    EXPECT_TRUE(c.user.boxes(BoxKind::Error).empty());
+    EXPECT_TRUE(fs::exists(c.dir / "ana.hab"));
+    EXPECT_FALSE(fs::exists(elegido));
+
+    EXPECT_EQ(creado.idiomas[2].str(), "Élfico del norte");
+    EXPECT_EQ(creado.idiomas[3].str(), "Adûnaico • «antiguo»");
+    EXPECT_EQ(creado.jugador.str(), "Marta Núñez");
+    EXPECT_EQ(creado.nombre_personaje.str(), "Ana Lu €");
+    const Personaje& cargado = c.pj();
+    for (int k = 1; k <= 11; ++k) EXPECT_EQ(cargado.idiomas[k], creado.idiomas[k]) << k;
+    for (int k = 1; k <= 12; ++k) EXPECT_EQ(cargado.notas_historial[k], creado.notas_historial[k]) << k;
+    for (int k = 1; k <= 8; ++k) {
+        EXPECT_EQ(cargado.habilidades_fijas[k].nombre, creado.habilidades_fijas[k].nombre) << k;
+        EXPECT_EQ(cargado.habilidades_fijas[k].caracteristica, creado.habilidades_fijas[k].caracteristica)
+            << k;
+    }
+    ASSERT_EQ(cargado.lista_habilidades.size(), creado.lista_habilidades.size());
+    for (std::size_t i = 0; i < creado.lista_habilidades.size(); ++i)
+        EXPECT_EQ(cargado.lista_habilidades[i].nombre, creado.lista_habilidades[i].nombre) << i;
+    EXPECT_EQ(cargado.nombre_personaje, creado.nombre_personaje);
+    EXPECT_EQ(cargado.jugador, creado.jugador);
+    // And everything else the files hold.
+    EXPECT_EQ(cargado, creado);
+}

@@ -206,3 +206,60 @@ TEST(Form37Ficheros, UnParMaloNoCambiaNada) {
     ASSERT_EQ(errores.size(), 1u);
     EXPECT_NE(errores[0].text.find("malo.psj"), std::string::npos) << errores[0].text;
 }
+
+// The character file always ends in ".psj". When the program adds it and a file of that name is
+// there, the dialog did not ask about it, so the program asks: "No" shows the dialog again, "Yes"
+// replaces it.
+TEST(Form37Ficheros, GrabarAnadePsjYPreguntaSiYaExiste) {
+    Escena e;
+    const fs::path elegido = e.dir / "ana.v2", destino = e.dir / "ana.v2.psj";
+    Personaje otra = Escena::ana();
+    otra.nombre_personaje = "Otra";
+    guarda_personaje(otra, destino);
+    const std::string pregunta = "El fichero \"" + destino.string() + "\" ya existe. ¿Desea reemplazarlo?";
+    e.user.check(e.main, [&] { e.con_personaje(Escena::ana()); })
+        .menu(e.main.Grabarpersonaje1)
+        .answerSave(elegido.string())
+        .answerNo(pregunta)
+        .cancelSave()
+        .check(e.main, [&] { EXPECT_EQ(lee(destino), codifica_personaje(otra)); })
+        .menu(e.main.Grabarpersonaje1)
+        .answerSave(elegido.string())
+        .answerYes(pregunta)
+        // Chosen with ".psj" the dialog has asked already.
+        .menu(e.main.Grabarpersonaje1)
+        .answerSave(destino.string())
+        .menu(e.main.Salir1);
+    e.user.run([&] { e.programa.ejecuta(); });
+    EXPECT_EQ(e.user.boxes(BoxKind::Save).size(), 4u);
+    EXPECT_EQ(e.user.boxes(BoxKind::Confirm).size(), 2u);
+    EXPECT_EQ(lee(destino), codifica_personaje(Escena::ana()));
+    EXPECT_EQ(lee(e.dir / "ana.v2.hab"), codifica_habilidades(Escena::ana().lista_habilidades));
+    EXPECT_FALSE(fs::exists(elegido));
+}
+
+// Saving "ana.PSJ" beside an existing "ana.psj" would replace the other character's skills: the
+// error box names both files and nothing is written.
+TEST(Form37Ficheros, GrabarJuntoAOtroPersonajeConElMismoFicheroDeHabilidades) {
+    Escena e;
+    Personaje otra = Escena::ana();
+    otra.nombre_personaje = "Otra";
+    otra.lista_habilidades.clear();
+    guarda_personaje(otra, e.dir / "ana.psj");
+    const std::string antes = lee(e.dir / "ana.psj"), antes_hab = lee(e.dir / "ana.hab");
+    e.user.check(e.main, [&] { e.con_personaje(Escena::ana()); })
+        .menu(e.main.Grabarpersonaje1)
+        .answerSave((e.dir / "ana.PSJ").string())
+        .answerError()
+        .menu(e.main.Salir1);
+    e.user.run([&] { e.programa.ejecuta(); });
+    const auto errores = e.user.boxes(BoxKind::Error);
+    ASSERT_EQ(errores.size(), 1u);
+    EXPECT_EQ(errores[0].text, "No se puede grabar el personaje en \"" + (e.dir / "ana.PSJ").string() +
+                                   "\": su fichero de habilidades \"" + (e.dir / "ana.hab").string() +
+                                   "\" es también el del personaje \"" + (e.dir / "ana.psj").string() +
+                                   "\".");
+    EXPECT_FALSE(fs::exists(e.dir / "ana.PSJ"));
+    EXPECT_EQ(lee(e.dir / "ana.psj"), antes);
+    EXPECT_EQ(lee(e.dir / "ana.hab"), antes_hab);
+}

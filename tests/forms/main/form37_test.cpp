@@ -1,5 +1,7 @@
 // The main window and the options dialog, driven through the scripted user.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
@@ -221,5 +223,36 @@ TEST(Opciones, SinPersonajeOCanceladoNoRecalculaNada) {
                    })
             .menu(e.main.Salir1);
         e.user.run([&] { e.programa.ejecuta(); });
+    }
+}
+
+// A named pipe called "costes.tab" in the first folder searched does not hold up the start-up:
+// the table beside it in the next folder is read; alone, it is reported once and the program
+// goes on with every cost 0.
+TEST(Form37, TuberiaCostesTabNoDetieneElArranque) {
+    for (bool con_otra : {true, false}) {
+        Escena e(false);
+        const std::filesystem::path tuberia = e.carpeta.ruta / "costes.tab";
+        const std::filesystem::path otra = e.carpeta.ruta / "programa";
+        ASSERT_EQ(::mkfifo(tuberia.c_str(), 0600), 0);
+        std::filesystem::create_directories(otra);
+        if (con_otra)
+            std::ofstream(otra / "costes.tab", std::ios::binary)
+                << std::string(t_costes::tamano_fichero, '\x05');
+        e.programa.carpetas_costes = {e.carpeta.ruta.string(), otra.string()};
+        ::alarm(20); // a read that waited on the pipe would end the test here
+        if (!con_otra) e.user.answerError();
+        e.user
+            .check(e.main,
+                   [&] { EXPECT_EQ(e.programa.juego().tabla_costes.coste_primero(12, 4), con_otra ? 5 : 0); })
+            .menu(e.main.Salir1);
+        e.user.run([&] { e.programa.ejecuta(); });
+        ::alarm(0);
+        const auto errores = e.user.boxes(BoxKind::Error);
+        ASSERT_EQ(errores.size(), con_otra ? 0u : 1u);
+        if (!con_otra) {
+            EXPECT_EQ(errores[0].text,
+                      "Not a regular file: \"" + tuberia.string() + "\" (11144 bytes expected)");
+        }
     }
 }
