@@ -1,10 +1,23 @@
 #include "core/reglas_crc.h"
 
+#include "core/linea_habilidad.h"
+
 #include <algorithm>
 #include <climits>
 #include <span>
 
 namespace talix {
+
+std::string_view nombre_crc(int crc) {
+    static constexpr std::string_view nombres[11] = {
+        "",       "Constitución", "Agilidad",  "Autodisciplina", "Memoria",  "Razón",
+        "Fuerza", "Rapidez",      "Presencia", "Empatia",        "Intuición"};
+    return crc >= 1 && crc <= 10 ? nombres[crc] : std::string_view{};
+}
+
+std::string abreviatura_crc_entre_parentesis(int crc) {
+    return "(" + std::string(abreviatura_crc(crc)) + ")";
+}
 
 namespace {
 

@@ -4,12 +4,20 @@
 // options at the moment it runs, so a change of opcion_decimales shows in the next result.
 #include <array>
 #include <cstdint>
+#include <string>
+#include <string_view>
 
 #include "core/opciones.h"
 #include "core/personaje.h"
 #include "core/puntos.h"
 
 namespace talix {
+
+// The name of characteristic 1..10 as the dialogs show it ("Constitución" .. "Intuición"); the
+// empty text outside 1..10.
+std::string_view nombre_crc(int crc);
+// Its abbreviation in brackets, as the characteristic grids show it: "(Co)" .. "(In)".
+std::string abreviatura_crc_entre_parentesis(int crc);
 
 // Bonus of a characteristic value (below 1 counts as 1; no upper bound).
 int bonificacion_crc(int valor, const opciones_reglas& opciones);

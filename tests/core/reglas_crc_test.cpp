@@ -256,3 +256,14 @@ TEST(ReglasCrc, TablaPotencialesUmbralesCrecientes) {
     EXPECT_EQ(tabla_potenciales[0][38], 100);
     EXPECT_EQ(tabla_potenciales[10][0], 100);
 }
+
+TEST(ReglasCrc, NombresYAbreviaturas) {
+    const char* nombres[] = {"Constitución", "Agilidad", "Autodisciplina", "Memoria", "Razón",
+                             "Fuerza",       "Rapidez",  "Presencia",      "Empatia", "Intuición"};
+    for (int i = 1; i <= 10; ++i) EXPECT_EQ(nombre_crc(i), nombres[i - 1]);
+    EXPECT_EQ(nombre_crc(0), "");
+    EXPECT_EQ(nombre_crc(11), "");
+    EXPECT_EQ(abreviatura_crc_entre_parentesis(1), "(Co)");
+    EXPECT_EQ(abreviatura_crc_entre_parentesis(3), "(Ad)");
+    EXPECT_EQ(abreviatura_crc_entre_parentesis(10), "(In)");
+}

@@ -50,14 +50,6 @@ constexpr int maximo_crc = 101;
 
 } // namespace
 
-std::string nombre_caracteristica(int i) {
-    static const char* const nombres[] = {"Constitución", "Agilidad", "Autodisciplina", "Memoria",
-                                          "Razón",        "Fuerza",   "Rapidez",        "Presencia",
-                                          "Empatia",      "Intuición"};
-    if (i < 1 || i > 10) return "";
-    return nombres[i - 1];
-}
-
 TPuntos_de_historial::TPuntos_de_historial(Programa& programa)
     : ui::Form(programa.app()), programa_(programa) {
     setName("TPuntos_de_historial");
@@ -214,14 +206,14 @@ bool TPuntos_de_historial::opcion_caracteristicas(int aumento) {
     if (crc_elegidas[1] == 0) return false;
     if (aumento == 2) {
         aumenta_caracteristica(2, crc_elegidas[1]);
-        ListBox1.Items().Add("+2 a " + nombre_caracteristica(crc_elegidas[1]));
+        ListBox1.Items().Add("+2 a " + std::string(nombre_crc(crc_elegidas[1])));
         return true;
     }
     for (const std::uint8_t c : crc_elegidas)
         if (c != 0) aumenta_caracteristica(1, c);
-    ListBox1.Items().Add("+1 a " + nombre_caracteristica(crc_elegidas[1]) + ", " +
-                         nombre_caracteristica(crc_elegidas[2]) + " y " +
-                         nombre_caracteristica(crc_elegidas[3]));
+    ListBox1.Items().Add("+1 a " + std::string(nombre_crc(crc_elegidas[1])) + ", " +
+                         std::string(nombre_crc(crc_elegidas[2])) + " y " +
+                         std::string(nombre_crc(crc_elegidas[3])));
     return true;
 }
 

@@ -16,9 +16,6 @@ namespace talix {
 
 class Programa;
 
-// Name of characteristic i (1..10); '' for any other value.
-std::string nombre_caracteristica(int i);
-
 class TPuntos_de_historial : public ui::Form {
 public:
     explicit TPuntos_de_historial(Programa& programa);

@@ -10,11 +10,6 @@ namespace talix {
 
 namespace {
 
-constexpr const char* nombres[11] = {"",          "Constitución", "Agilidad", "Autodisciplina",
-                                     "Memoria",   "Razón",        "Fuerza",   "Rapidez",
-                                     "Presencia", "Empatia",      "Intuición"};
-constexpr const char* abreviaturas[11] = {"",     "(Co)", "(Ag)", "(Ad)", "(Me)", "(Rz)",
-                                          "(Fu)", "(Ra)", "(Pr)", "(Em)", "(In)"};
 // Only the first five characteristics give development points.
 constexpr int ultima_con_desarrollo = Razon;
 constexpr int maximo_valor = 101;
@@ -92,9 +87,9 @@ TSelec_crc_aumentar::TSelec_crc_aumentar(Programa& programa) : ui::Form(programa
     for (int i = 1; i <= 10; ++i) {
         const Fila& f = filas_[i];
         const int r = i + 1; // below the two heading rows
-        f.caja->design({.caption = nombres[i], .at = {r, 0}});
+        f.caja->design({.caption = std::string(nombre_crc(i)), .at = {r, 0}});
         f.caja->OnClick = ui::handler(this, &TSelec_crc_aumentar::CheckBox1Click);
-        f.abreviatura->design({.caption = abreviaturas[i], .at = {r, 1}});
+        f.abreviatura->design({.caption = abreviatura_crc_entre_parentesis(i), .at = {r, 1}});
         // The cells are fixed-pitch so that the padded texts line up in their columns.
         int columna = 2;
         for (ui::Label* celda :

@@ -3,18 +3,13 @@
 #include <string>
 
 #include "core/personaje.h"
+#include "core/reglas_crc.h"
 #include "core/tablas.h"
 #include "forms/main/programa.h"
 
 namespace talix {
 
-namespace {
-
-constexpr const char* nombres[11] = {"",          "Constitución", "Agilidad", "Autodisciplina",
-                                     "Memoria",   "Razón",        "Fuerza",   "Rapidez",
-                                     "Presencia", "Empatia",      "Intuición"};
-
-} // namespace
+namespace {} // namespace
 
 TSelec_crc_ppals::TSelec_crc_ppals(Programa& programa) : ui::Form(programa.app()), programa_(programa) {
     setName("TSelec_crc_ppals");
@@ -30,7 +25,7 @@ TSelec_crc_ppals::TSelec_crc_ppals(Programa& programa) : ui::Form(programa.app()
         &TSelec_crc_ppals::CheckBox9Click, &TSelec_crc_ppals::CheckBox10Click};
     // Two columns of five.
     for (int k = 1; k <= 10; ++k) {
-        cajas_[k]->design({.caption = nombres[k], .at = {(k - 1) % 5, (k - 1) / 5}});
+        cajas_[k]->design({.caption = std::string(nombre_crc(k)), .at = {(k - 1) % 5, (k - 1) / 5}});
         cajas_[k]->OnClick = ui::handler(this, clic[k - 1]);
     }
     BitBtn3.design({.caption = "&Aceptar", .at = {5, 0, 1, 2}, .glyph = "ok", .isDefault = true});

@@ -37,12 +37,6 @@ constexpr Fila_permitidas hobbits = permitidas("1110000111000000010111100000");
 // Trolls, half-ogres and great men: warriors and barbarians only.
 constexpr Fila_permitidas guerreros = permitidas("1000000000000000000000100000");
 
-constexpr const char* nombres[11] = {"",          "Constitución", "Agilidad", "Autodisciplina",
-                                     "Memoria",   "Razón",        "Fuerza",   "Rapidez",
-                                     "Presencia", "Empatia",      "Intuición"};
-constexpr const char* abreviaturas[11] = {"",     "(Co)", "(Ag)", "(Ad)", "(Me)", "(Rz)",
-                                          "(Fu)", "(Ra)", "(Pr)", "(Em)", "(In)"};
-
 // Pool on row 0, headings on rows 1 and 2, characteristic i on row i + 2; the choices in column 7.
 constexpr int fila_grid(int i) {
     return i + 2;
@@ -181,8 +175,8 @@ TSelec_raza_prof_reino::TSelec_raza_prof_reino(Programa& programa)
     for (int i = 1; i <= 10; ++i) {
         const Fila& f = filas_[i];
         const int r = fila_grid(i);
-        f.nombre->design({.caption = nombres[i], .at = {r, 0}, .color = ui::Color::Black});
-        f.abreviatura->design({.caption = abreviaturas[i], .at = {r, 1}});
+        f.nombre->design({.caption = std::string(nombre_crc(i)), .at = {r, 0}, .color = ui::Color::Black});
+        f.abreviatura->design({.caption = abreviatura_crc_entre_parentesis(i), .at = {r, 1}});
         // The value and the figures that follow from it, centred in columns 2..6.
         const char* cifras[] = {"", i <= 5 ? "0" : "XX", "0", "0", "0"};
         ui::Label* celdas[] = {f.valor, f.desarrollo, f.normal, f.raza, f.total};

@@ -14,10 +14,6 @@ namespace talix {
 
 namespace {
 
-constexpr const char* nombres[11] = {"",          "Constitución", "Agilidad", "Autodisciplina",
-                                     "Memoria",   "Razón",        "Fuerza",   "Rapidez",
-                                     "Presencia", "Empatia",      "Intuición"};
-
 // The value of a label the dialog wrote itself; 0 for anything else.
 int entero(const std::string& texto) {
     return val_entero(texto).valor;
@@ -49,7 +45,7 @@ TTira_poten::TTira_poten(Programa& programa) : ui::Form(programa.app()), program
         &TTira_poten::MaskEdit10Change};
     for (int i = 1; i <= 10; ++i) {
         const Fila& f = filas_[i];
-        f.nombre->design({.caption = nombres[i], .at = {i, 0}});
+        f.nombre->design({.caption = std::string(nombre_crc(i)), .at = {i, 0}});
         f.temporal->design({.at = {i, 1}, .align = ui::Align::Right, .widthChars = 3});
         // Two optional digits; only the digits typed are read, so the unfilled ones are not kept.
         f.tirada->design({.at = {i, 2}, .mask = "99;0;_"});

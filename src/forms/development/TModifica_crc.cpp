@@ -50,12 +50,6 @@ void comprueba_temporal(std::string_view temporal, std::string_view potencial, b
 
 namespace {
 
-constexpr const char* nombres[11] = {"",          "Constitución", "Agilidad", "Autodisciplina",
-                                     "Memoria",   "Razón",        "Fuerza",   "Rapidez",
-                                     "Presencia", "Empatia",      "Intuición"};
-constexpr const char* abreviaturas[11] = {"",     "(Co)", "(Ag)", "(Ad)", "(Me)", "(Rz)",
-                                          "(Fu)", "(Ra)", "(Pr)", "(Em)", "(In)"};
-
 // Header rows 0 and 1; characteristic i on row i + 1.
 constexpr int fila_grid(int i) {
     return i + 1;
@@ -110,8 +104,8 @@ TModifica_crc::TModifica_crc(Programa& programa) : ui::Form(programa.app()), pro
     for (int i = 1; i <= 10; ++i) {
         const Fila& f = filas_[i];
         const int r = fila_grid(i);
-        f.nombre->design({.caption = nombres[i], .at = {r, 0}});
-        f.abreviatura->design({.caption = abreviaturas[i], .at = {r, 1}});
+        f.nombre->design({.caption = std::string(nombre_crc(i)), .at = {r, 0}});
+        f.abreviatura->design({.caption = abreviatura_crc_entre_parentesis(i), .at = {r, 1}});
         f.temporal->design(campo_valor("999;1;_", r, 2));
         f.temporal->OnChange = ui::handler(this, cambio_temporal[i]);
         f.potencial->design(campo_valor("999;1;_", r, 3));

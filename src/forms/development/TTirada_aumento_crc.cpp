@@ -40,10 +40,6 @@ int ganancia_aumento(int r, int d) {
 
 namespace {
 
-constexpr const char* nombres[11] = {"",          "Constitución", "Agilidad", "Autodisciplina",
-                                     "Memoria",   "Razón",        "Fuerza",   "Rapidez",
-                                     "Presencia", "Empatia",      "Intuición"};
-
 // The first heading row, the "Temporal" under "Nueva", then one row per characteristic.
 constexpr int fila_grid(int i) {
     return i + 1;
@@ -91,7 +87,7 @@ TTirada_aumento_crc::TTirada_aumento_crc(Programa& programa) : ui::Form(programa
     for (int i = 1; i <= 10; ++i) {
         const Fila& f = filas_[i];
         const int r = fila_grid(i);
-        f.nombre->design({.caption = nombres[i], .at = {r, 0}});
+        f.nombre->design({.caption = std::string(nombre_crc(i)), .at = {r, 0}});
         f.temporal->design(valor(r, 1));
         f.potencial->design(valor(r, 2));
         // Two optional digits, each unfilled one read as a blank: an empty roll reads "  ".

@@ -472,14 +472,6 @@ TEST(TPuntos_de_historial, AumentoDeCaracteristicas) {
     }
 }
 
-TEST(TPuntos_de_historial, NombresDeCaracteristicas) {
-    const char* nombres[] = {"Constitución", "Agilidad", "Autodisciplina", "Memoria", "Razón",
-                             "Fuerza",       "Rapidez",  "Presencia",      "Empatia", "Intuición"};
-    for (int i = 1; i <= 10; ++i) EXPECT_EQ(nombre_caracteristica(i), nombres[i - 1]);
-    EXPECT_EQ(nombre_caracteristica(0), "");
-    EXPECT_EQ(nombre_caracteristica(11), "");
-}
-
 // One status line, kept for the highest roll (an equal one replaces it) and found wherever it
 // stands; a lower roll costs its point and changes nothing.
 TEST(TPuntos_de_historial, EstatusDeMayorTirada) {
