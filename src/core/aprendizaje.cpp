@@ -16,42 +16,18 @@ namespace talix {
 
 namespace {
 
-// How a profession learns spell lists; E is the archmage on the arcane lists only.
-enum class Grupo { ninguno, A, B, C, D, E };
+using Grupo = Grupo_aprendizaje;
 
 bool es_lista_arcana(int lista) {
     return lista >= 168 && lista <= 174;
 }
 
-Grupo grupo_aprendizaje(int profesion, int lista) {
-    switch (profesion) {
-    case Guerrero:
-    case Ladron:
-    case Bribon:
-    case Monje_guerrero:
-    case Burglar:
-    case Barbaro:
-    case Gran_monje_guerrero:
-        return Grupo::A;
-    case Archimago:
-        return es_lista_arcana(lista) ? Grupo::E : Grupo::B;
-    case Druida:
-        return Grupo::B;
-    case Brujo:
-    case Mistico:
-    case Astrologo:
-        return Grupo::C;
-    case Monje:
-    case Guardabosques:
-    case Bardo:
-    case Sin_oficio:
-    case Paladin:
-    case Nightblade:
-    case Delver:
-        return Grupo::D;
-    default:
-        return profesion >= Mago && profesion <= Vidente ? Grupo::B : Grupo::ninguno;
-    }
+// The group whose steps a list follows: the archmage learns his arcane lists as himself and
+// every other list as a pure spell user.
+Grupo grupo_de_lista(int profesion, int lista) {
+    const Grupo g = grupo_aprendizaje(profesion);
+    if (g == Grupo::archimago && !es_lista_arcana(lista)) return Grupo::puro;
+    return g;
 }
 
 // One step of an arcane list: while the known level is below `hasta`, it rises by `paso`.
@@ -66,13 +42,13 @@ struct Escala_arcana {
 
 Escala_arcana escala_arcana(Grupo g) {
     switch (g) {
-    case Grupo::A:
+    case Grupo::sin_hechizos:
         return {2, {{{10, 2}, {20, 1}, {30, 5}, {50, 20}}}};
-    case Grupo::B:
+    case Grupo::puro:
         return {5, {{{30, 5}, {50, 20}, {0, 0}, {0, 0}}}};
-    case Grupo::C:
+    case Grupo::hibrido:
         return {6, {{{12, 6}, {20, 8}, {30, 5}, {50, 20}}}};
-    case Grupo::D:
+    case Grupo::semi:
         return {3, {{{15, 3}, {20, 1}, {30, 5}, {50, 20}}}};
     default:
         return {10, {{{20, 10}, {30, 5}, {50, 20}, {0, 0}}}};
@@ -81,11 +57,11 @@ Escala_arcana escala_arcana(Grupo g) {
 
 int primera_vez(Grupo g, int lista) {
     switch (g) {
-    case Grupo::A:
+    case Grupo::sin_hechizos:
         return 5;
-    case Grupo::B:
+    case Grupo::puro:
         return 10;
-    case Grupo::C:
+    case Grupo::hibrido:
         return clase_lista(lista) == 2 ? 5 : 10;
     default:
         return clase_lista(lista) == 3 ? 10 : 5;
@@ -115,6 +91,37 @@ bool lista_valida(int lista) {
 
 } // namespace
 
+Grupo_aprendizaje grupo_aprendizaje(int profesion) {
+    switch (profesion) {
+    case Guerrero:
+    case Ladron:
+    case Bribon:
+    case Monje_guerrero:
+    case Burglar:
+    case Barbaro:
+    case Gran_monje_guerrero:
+        return Grupo::sin_hechizos;
+    case Archimago:
+        return Grupo::archimago;
+    case Druida:
+        return Grupo::puro;
+    case Brujo:
+    case Mistico:
+    case Astrologo:
+        return Grupo::hibrido;
+    case Monje:
+    case Guardabosques:
+    case Bardo:
+    case Sin_oficio:
+    case Paladin:
+    case Nightblade:
+    case Delver:
+        return Grupo::semi;
+    default:
+        return profesion >= Mago && profesion <= Vidente ? Grupo::puro : Grupo::ninguno;
+    }
+}
+
 int clase_lista(int lista) {
     if (lista > 60) return 3;
     return ((lista - 1) / 10) % 2 == 0 ? 1 : 2;
@@ -122,7 +129,7 @@ int clase_lista(int lista) {
 
 void aprende_lista(Juego& juego, int lista) {
     if (!lista_valida(lista)) return;
-    const Grupo g = grupo_aprendizaje(juego.pj.profesion, lista);
+    const Grupo g = grupo_de_lista(juego.pj.profesion, lista);
     if (g == Grupo::ninguno) return;
     std::uint8_t& conocida = juego.pj.listas_conocidas[lista];
     const int k = conocida;

@@ -8,6 +8,11 @@
 
 namespace talix {
 
+// How a profession learns spell lists: no spells, pure spell users, the archmage, hybrids and
+// semi-spell users; ninguno for a profession outside 0..27.
+enum class Grupo_aprendizaje { ninguno, sin_hechizos, puro, archimago, hibrido, semi };
+Grupo_aprendizaje grupo_aprendizaje(int profesion);
+
 // Class of spell list `lista`: 1 open (1-10, 21-30, 41-50), 2 closed (11-20, 31-40, 51-60), 3 any
 // list above 60 (the profession lists).
 int clase_lista(int lista);

@@ -414,3 +414,24 @@ TEST_F(FinDesarrollo, BonificacionDeHechizosDeBase) {
         for (int k = 2; k <= 8; ++k) EXPECT_EQ(j.pj.habilidades_fijas[k].bonif_profesion, 0);
     }
 }
+
+TEST(Aprendizaje, GrupoDeCadaProfesion) {
+    struct Caso {
+        int profesion;
+        Grupo_aprendizaje grupo;
+    } casos[] = {
+        {Guerrero, Grupo_aprendizaje::sin_hechizos},
+        {Gran_monje_guerrero, Grupo_aprendizaje::sin_hechizos},
+        {Mago, Grupo_aprendizaje::puro},
+        {Vidente, Grupo_aprendizaje::puro},
+        {Druida, Grupo_aprendizaje::puro},
+        {Archimago, Grupo_aprendizaje::archimago},
+        {Brujo, Grupo_aprendizaje::hibrido},
+        {Astrologo, Grupo_aprendizaje::hibrido},
+        {Monje, Grupo_aprendizaje::semi},
+        {Delver, Grupo_aprendizaje::semi},
+        {-1, Grupo_aprendizaje::ninguno},
+        {28, Grupo_aprendizaje::ninguno},
+    };
+    for (const Caso& c : casos) EXPECT_EQ(grupo_aprendizaje(c.profesion), c.grupo) << c.profesion;
+}

@@ -71,39 +71,7 @@ Rango listas_de_profesion(int profesion) {
     }
 }
 
-// Profession groups of the learning check.
-enum class Grupo { ninguno, sin_hechizos, puro, archimago, hibrido, semi };
-
-Grupo grupo_de(int profesion) {
-    switch (profesion) {
-    case Guerrero:
-    case Ladron:
-    case Bribon:
-    case Monje_guerrero:
-    case Burglar:
-    case Barbaro:
-    case Gran_monje_guerrero:
-        return Grupo::sin_hechizos;
-    case Archimago:
-        return Grupo::archimago;
-    case Druida:
-        return Grupo::puro;
-    case Brujo:
-    case Mistico:
-    case Astrologo:
-        return Grupo::hibrido;
-    case Monje:
-    case Guardabosques:
-    case Bardo:
-    case Sin_oficio:
-    case Paladin:
-    case Nightblade:
-    case Delver:
-        return Grupo::semi;
-    default:
-        return profesion >= Mago && profesion <= Vidente ? Grupo::puro : Grupo::ninguno;
-    }
-}
+using Grupo = Grupo_aprendizaje;
 
 // The known level an arcane list reaches with the part after the one known to k; a k the group
 // does not step from stays.
@@ -334,7 +302,7 @@ bool TSelec_lista::puede_aprender_parte() {
     const int K = pj.listas_conocidas[L];
     const int P = pj.primera_lista;
     const int N = pj.nivel;
-    const Grupo g = grupo_de(pj.profesion);
+    const Grupo g = grupo_aprendizaje(pj.profesion);
     bool puede = true;
     auto niega = [&](const std::string& por_que) {
         app.ShowMessage(por_que);
