@@ -61,8 +61,7 @@ bool Control::effectiveEnabled() const {
 
 void Control::design(const Design& d) {
     place(d.at.row, d.at.column, d.at.rowSpan, d.at.columnSpan);
-    FontSpec f = font_;
-    if (!d.fontName.empty()) f.name = d.fontName;
+    FontSpec f = d.font == FontSpec{} ? font_ : d.font;
     f.bold = f.bold || d.bold;
     f.fixedPitch = f.fixedPitch || d.fixedPitch;
     if (d.fontSize != 0) f.sizePx = d.fontSize;

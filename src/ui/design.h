@@ -27,7 +27,7 @@ struct Design {
     bool checked = false;             // CheckBox (runs OnClick)
     bool wordWrap = false;            // Label
     bool dragSource = false;          // Label
-    std::string fontName{};           // a font family by name ("Courier New")
+    FontSpec font{};                  // a whole font; bold, fixedPitch, fontSize and color apply over it
     bool bold = false;
     bool fixedPitch = false;
     int fontSize = 0;

@@ -32,11 +32,8 @@ TEST(Design, SetsWhatItNamesAndLeavesTheRest) {
     f.MaskEdit1.design({.mask = "999;0;_"});
     f.MaskEdit2.design({.mask = "99;1;_", .widthChars = 5});
     f.ListBox1.design({.items = {"b", "A", "á"}, .sorted = true, .fixedPitch = true, .visible = false});
-    f.ListBox2.design({.itemHeight = 14,
-                       .fontName = "Courier New",
-                       .fixedPitch = true,
-                       .fontSize = 11,
-                       .color = ui::Color::Black});
+    f.ListBox2.design(
+        {.itemHeight = 14, .font = {"Courier New", 11, false, ui::Color::Black, false}, .fixedPitch = true});
     f.RadioGroup1.design({.caption = "Sexo", .items = {"Hombre", "Mujer"}, .itemIndex = 1, .columns = 2});
     f.CheckBox1.design({.caption = "Sí", .checked = true, .enabled = false});
 

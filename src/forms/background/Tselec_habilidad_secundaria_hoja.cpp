@@ -1,4 +1,5 @@
 #include "forms/background/Tselec_habilidad_secundaria_hoja.h"
+#include "forms/common/fuente_fija.h"
 
 #include <cstddef>
 
@@ -34,13 +35,8 @@ Tselec_habilidad_secundaria_hoja::Tselec_habilidad_secundaria_hoja(Programa& pro
         c.label.design({.caption = c.texto, .at = {0, columna, 1, c.columnas}, .bold = true});
         columna += c.columnas;
     }
-    ListBox1.design({.at = {1, 0, 1, columna},
-                     .itemHeight = 14,
-                     .fontName = "Courier New",
-                     .fixedPitch = true,
-                     .fontSize = 11,
-                     .color = ui::Color::Black,
-                     .widthChars = 86});
+    ListBox1.design(
+        {.at = {1, 0, 1, columna}, .itemHeight = alto_linea_fija, .font = fuente_fija, .widthChars = 86});
     BitBtn2.design({.caption = "&Cancelar", .at = {2, columna - 2}, .glyph = "cancel"});
     BitBtn2.OnClick = ui::handler(this, &Tselec_habilidad_secundaria_hoja::BitBtn2Click);
     BitBtn3.design({.caption = "&Aceptar", .at = {2, columna - 1}, .glyph = "ok", .isDefault = true});

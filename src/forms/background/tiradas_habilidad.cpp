@@ -1,4 +1,5 @@
 #include "forms/background/tiradas_habilidad.h"
+#include "forms/common/fuente_fija.h"
 
 #include "forms/main/programa.h"
 
@@ -16,11 +17,8 @@ Forma_tirada_habilidad::Forma_tirada_habilidad(Programa& programa, const char* n
 
     // Display only: the page of the roll, in the width its lines were written for.
     GroupBox2.design({.at = {1, 0, 1, 2}, .enabled = false});
-    ListBox1.design({.itemHeight = 14,
-                     .fontName = "Courier New",
-                     .fixedPitch = true,
-                     .fontSize = 11,
-                     .color = ui::Color::Black,
+    ListBox1.design({.itemHeight = alto_linea_fija,
+                     .font = fuente_fija,
                      .widthChars = columnas,
                      .height = 14 * lineas + 6});
     BitBtn2.design({.caption = "&Cancelar", .at = {2, 0}, .glyph = "cancel"});

@@ -1,4 +1,5 @@
 #include "forms/creation/TSelec_armadura.h"
+#include "forms/common/fuente_fija.h"
 
 #include <string>
 #include <utility>
@@ -59,13 +60,7 @@ TSelec_armadura::TSelec_armadura(Programa& programa) : ui::Form(programa.app()),
                       .align = ui::Align::Center});
     std::vector<std::string> lineas;
     for (int tipo = 1; tipo <= numero_tipos_armadura; ++tipo) lineas.push_back(linea_armadura(tipo));
-    ListBox1.design({.at = {1, 0, 5, 5},
-                     .items = lineas,
-                     .fontName = "Courier New",
-                     .fixedPitch = true,
-                     .fontSize = 11,
-                     .color = ui::Color::Black,
-                     .widthChars = 44});
+    ListBox1.design({.at = {1, 0, 5, 5}, .items = lineas, .font = fuente_fija, .widthChars = 44});
     ListBox1.OnDblClick = ui::handler(this, &TSelec_armadura::BitBtn2Click);
     Label11.design({.caption = "Coste", .at = {0, 6}});
     Label12.design({.caption = "Grados\nactuales", .at = {0, 7}, .wordWrap = true});

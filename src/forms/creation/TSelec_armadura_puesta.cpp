@@ -1,4 +1,5 @@
 #include "forms/creation/TSelec_armadura_puesta.h"
+#include "forms/common/fuente_fija.h"
 
 #include <algorithm>
 
@@ -52,12 +53,7 @@ TSelec_armadura_puesta::TSelec_armadura_puesta(Programa& programa)
     setCaption("SELECCION LA ARMADURA PUESTA");
     Label1.design({.caption = "Tipo de\narmadura", .wordWrap = true});
     Label2.design({.caption = "Penalización\nal  movimiento", .at = {0, 1}, .wordWrap = true});
-    ListBox1.design({.at = {1, 0, 6, 2},
-                     .fontName = "Courier New",
-                     .fixedPitch = true,
-                     .fontSize = 11,
-                     .color = ui::Color::Black,
-                     .widthChars = 20});
+    ListBox1.design({.at = {1, 0, 6, 2}, .font = fuente_fija, .widthChars = 20});
     ListBox1.OnClick = ui::handler(this, &TSelec_armadura_puesta::ListBox1Click);
     ListBox1.OnDblClick = ui::handler(this, &TSelec_armadura_puesta::BitBtn3Click);
 

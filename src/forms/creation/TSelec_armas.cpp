@@ -1,4 +1,5 @@
 #include "forms/creation/TSelec_armas.h"
+#include "forms/common/fuente_fija.h"
 
 #include <string>
 #include <vector>
@@ -86,11 +87,7 @@ TSelec_armas::TSelec_armas(Programa& programa) : ui::Form(programa.app()), progr
     BitBtn3.design({.caption = "S&eleccionar", .at = {3, 0, 1, 2}});
     BitBtn3.OnClick = ui::handler(this, &TSelec_armas::BitBtn3Click);
     GroupBox2.design({.caption = "Armas selecionadas y tipo: ", .at = {0, 2, 4, 1}});
-    ListBox2.design({.fontName = "Courier New",
-                     .fixedPitch = true,
-                     .fontSize = 11,
-                     .color = ui::Color::Black,
-                     .widthChars = 36});
+    ListBox2.design({.font = fuente_fija, .widthChars = 36});
     ListBox2.OnDblClick = ui::handler(this, &TSelec_armas::BitBtn4Click);
     BitBtn4.design({.caption = "E&liminar", .at = {1, 0}});
     BitBtn4.OnClick = ui::handler(this, &TSelec_armas::BitBtn4Click);

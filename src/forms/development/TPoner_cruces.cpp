@@ -1,4 +1,5 @@
 #include "forms/development/TPoner_cruces.h"
+#include "forms/common/fuente_fija.h"
 
 #include "core/aprendizaje.h"
 #include "core/linea_habilidad.h"
@@ -60,11 +61,8 @@ TPoner_cruces::TPoner_cruces(Programa& programa) : ui::Form(programa.app()), pro
     int columna = 0;
     for (auto& c : cabeceras) c.label.design({.caption = c.texto, .at = {0, columna++}, .bold = true});
     ListBox1.design({.at = {1, 0, 1, columna},
-                     .itemHeight = 14,
-                     .fontName = "Courier New",
-                     .fixedPitch = true,
-                     .fontSize = 11,
-                     .color = ui::Color::Black,
+                     .itemHeight = alto_linea_fija,
+                     .font = fuente_fija,
                      .width = 623,
                      .height = 273});
     ListBox1.OnKeyPress = ui::handler(this, &TPoner_cruces::ListBox1KeyPress);

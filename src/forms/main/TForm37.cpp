@@ -1,4 +1,5 @@
 #include "forms/main/TForm37.h"
+#include "forms/common/fuente_fija.h"
 
 #include <filesystem>
 #include <stdexcept>
@@ -28,13 +29,7 @@ TForm37::TForm37(Programa& programa) : ui::Form(programa.app()), programa_(progr
     setCentered(true);
     setBackgroundColor(ui::Color::White);
     ScrollBox1.design({.width = 609, .height = 409});
-    ListBox1.design({.itemHeight = 14,
-                     .fontName = "Courier New",
-                     .fixedPitch = true,
-                     .fontSize = 11,
-                     .color = ui::Color::Black,
-                     .width = 861,
-                     .height = 1377});
+    ListBox1.design({.itemHeight = alto_linea_fija, .font = fuente_fija, .width = 861, .height = 1377});
 
     const struct {
         ui::MenuItem& item;

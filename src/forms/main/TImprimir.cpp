@@ -1,4 +1,5 @@
 #include "forms/main/TImprimir.h"
+#include "forms/common/fuente_fija.h"
 
 #include "core/arreglo.h"
 #include "core/linea_hoja.h"
@@ -54,12 +55,7 @@ const char* const cabecera_habilidades =
 TImprimir::TImprimir(Programa& programa) : ui::Form(programa.app()), programa_(programa) {
     setName("TImprimir");
     setCaption("Imprimir");
-    ListBox1.design({.at = {0, 0, 1, 2},
-                     .itemHeight = 14,
-                     .fontName = "Courier New",
-                     .fixedPitch = true,
-                     .fontSize = 11,
-                     .color = ui::Color::Black});
+    ListBox1.design({.at = {0, 0, 1, 2}, .itemHeight = alto_linea_fija, .font = fuente_fija});
     Button1.design({.caption = "Imprimir", .at = {1, 0}});
     Button1.OnClick = ui::handler(this, &TImprimir::Button1Click);
     Button2.design({.caption = "Cerrar", .at = {1, 1}});

@@ -1,4 +1,5 @@
 #include "forms/main/TImprimir_hoja_magia.h"
+#include "forms/common/fuente_fija.h"
 
 #include <string>
 #include <vector>
@@ -40,11 +41,7 @@ std::string etiqueta_nivel(int nivel) {
 TImprimir_hoja_magia::TImprimir_hoja_magia(Programa& programa)
     : ui::Form(programa.app()), programa_(programa) {
     setName("TImprimir_hoja_magia");
-    ListBox1.design({.itemHeight = 14,
-                     .fontName = "Courier New",
-                     .fixedPitch = true,
-                     .fontSize = 11,
-                     .color = ui::Color::Black});
+    ListBox1.design({.itemHeight = alto_linea_fija, .font = fuente_fija});
     Button1.design({.at = {1, 0}});
     Button1.OnClick = ui::handler(this, &TImprimir_hoja_magia::Button1Click);
 }
