@@ -26,6 +26,12 @@ void Label::setDragSource(bool d) {
     changed(Property::Appearance);
 }
 
+void Label::placeOver(const Control& fixedPitch, int column) {
+    over_ = &fixedPitch;
+    overColumn_ = column < 0 ? 0 : column;
+    changed(Property::Layout);
+}
+
 void Button::setCaption(std::string c) {
     if (caption_ == c) return;
     caption_ = std::move(c);
@@ -235,6 +241,17 @@ void ListBox::setSorted(bool s) {
 void ListBox::setItemHeight(int px) {
     itemHeight_ = px;
     changed(Property::Layout);
+}
+
+int ListBox::typeAheadIndex(char32_t key, int from) const {
+    const int n = items_.Count();
+    const char32_t letter = baseLetter(key);
+    for (int k = 1; k <= n; ++k) {
+        const int i = ((from < 0 ? -1 : from) + k) % n;
+        const std::u32string t = detail::decode(items_[i].substr(0, 4));
+        if (!t.empty() && baseLetter(t[0]) == letter) return i;
+    }
+    return -1;
 }
 
 void ListBox::itemInserted(int index) {
