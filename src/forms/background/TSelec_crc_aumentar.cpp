@@ -1,6 +1,7 @@
 #include "forms/background/TSelec_crc_aumentar.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "core/reglas_crc.h"
 #include "core/texto.h"
@@ -137,6 +138,12 @@ TSelec_crc_aumentar::TSelec_crc_aumentar(Programa& programa) : ui::Form(programa
         filas_[i] = {cajas[k],    abrev[k], temporal[k],   potencial[k], puntos[k],
                      normales[k], razas[k], especiales[k], totales[k]};
     }
+    // The headings of the cell columns start over the first character of their cells.
+    const std::pair<ui::Label*, ui::Label*> sobre[] = {
+        {&Label3, &Label22}, {&Label4, &Label32}, {&Label5, &Label42},  {&Label6, &Label42},
+        {&Label8, &Label52}, {&Label9, &Label62}, {&Label10, &Label72}, {&Label11, &Label82},
+    };
+    for (const auto& [cabecera, celda] : sobre) cabecera->placeOver(*celda, 0);
 
     BitBtn1.setName("BitBtn1");
     BitBtn1.setCaption("&Cancelar");

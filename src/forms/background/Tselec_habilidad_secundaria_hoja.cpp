@@ -13,38 +13,26 @@ Tselec_habilidad_secundaria_hoja::Tselec_habilidad_secundaria_hoja(Programa& pro
     setName("Tselec_habilidad_secundaria_hoja");
     setCaption("SELECCIONA HABILIDAD");
 
-    // The headings stand over the columns of the skill lines.
-    struct Cabecera {
-        ui::Label& label;
-        const char* texto;
-        int columnas;
-    } cabeceras[] = {
-        {Label1, "Capacidad/Habilidad", 3},
-        {Label2, "Coste", 1},
-        {Label3, "5/Rango", 1},
-        {Label4, "2/Rango", 1},
-        {Label5, "Car.", 1},
-        {Label6, "Niv.", 1},
-        {Label7, "Obj.", 1},
-        {Label8, "Var.", 1},
-        {Label9, "Var.", 1},
-        {Label10, "Total", 1},
-    };
-    int numero = 1;
-    int columna = 0;
-    for (auto& c : cabeceras) {
-        c.label.setName("Label" + std::to_string(numero++));
-        c.label.setCaption(c.texto);
-        c.label.setBold(true);
-        c.label.place(0, columna, 1, c.columnas);
-        columna += c.columnas;
-    }
-
+    constexpr int columna = 3;
     ListBox1.setName("ListBox1");
     ListBox1.setFont({"Courier New", 11, false, ui::Color::Black, true});
     ListBox1.setItemHeight(14);
     ListBox1.setWidthChars(86);
     ListBox1.place(1, 0, 1, columna);
+
+    // The headings of the skill lines, each over its column; the rank bonus has none here.
+    ui::Label* cabeceras[] = {&Label1, &Label2, &Label3, &Label4, &Label5,
+                              &Label6, &Label7, &Label8, &Label9, &Label10};
+    int numero = 0;
+    for (const Cabecera_linea& c : cabeceras_linea_habilidad) {
+        if (c.texto == "Rango") continue;
+        ui::Label& l = *cabeceras[numero++];
+        l.setName("Label" + std::to_string(numero));
+        l.setCaption(std::string(c.texto));
+        l.setBold(true);
+        l.place(0, 0, 1, columna);
+        l.placeOver(ListBox1, c.columna);
+    }
 
     BitBtn2.setName("BitBtn2");
     BitBtn2.setCaption("&Cancelar");

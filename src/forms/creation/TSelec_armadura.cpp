@@ -38,33 +38,35 @@ TSelec_armadura::TSelec_armadura(Programa& programa) : ui::Form(programa.app()),
     setName("TSelec_armadura");
     setCaption("SELECCIONA ARMADURA");
 
-    // Headings of up to three lines over the list's columns.
+    ListBox1.setName("ListBox1");
+    ListBox1.setFont({"Courier New", 11, false, ui::Color::Black, true});
+    ListBox1.setWidthChars(44);
+    for (int tipo = 1; tipo <= numero_tipos_armadura; ++tipo) ListBox1.Items().Add(linea_armadura(tipo));
+    ListBox1.place(1, 0, 5, 5);
+
+    // Headings of up to three lines, in one cell over the list, each starting over the first
+    // digit its column can have (the numbers end at the line's columns 3, 13, 23, 32 and 42).
     struct Cabecera {
         ui::Label& label;
         const char* nombre;
         const char* texto;
+        int columna;
     } cabeceras[] = {
-        {Label1, "Label1", "Tipo de\narmadura"},
-        {Label2, "Label2", "Mod. min.\na las\nmaniobras"},
-        {Label3, "Label3", "Mod. Máx\na las\nmaniobras"},
-        {Label4, "Label4", "Ataques\ncon\nproyectiles"},
-        {Label5, "Label5", "Penalización\na la \nrapidez"},
+        {Label1, "Label1", "Tipo de\narmadura", 0},
+        {Label2, "Label2", "Mod. min.\na las\nmaniobras", 10},
+        {Label3, "Label3", "Mod. Máx\na las\nmaniobras", 20},
+        {Label4, "Label4", "Ataques\ncon\nproyectiles", 30},
+        {Label5, "Label5", "Penalización\na la \nrapidez", 41},
     };
-    int columna = 0;
     for (auto& c : cabeceras) {
         c.label.setName(c.nombre);
         c.label.setCaption(c.texto);
         c.label.setWordWrap(true);
         c.label.setBold(true);
         c.label.setAlignment(ui::Align::Center);
-        c.label.place(0, columna++);
+        c.label.place(0, 0, 1, 5);
+        c.label.placeOver(ListBox1, c.columna);
     }
-
-    ListBox1.setName("ListBox1");
-    ListBox1.setFont({"Courier New", 11, false, ui::Color::Black, true});
-    ListBox1.setWidthChars(44);
-    for (int tipo = 1; tipo <= numero_tipos_armadura; ++tipo) ListBox1.Items().Add(linea_armadura(tipo));
-    ListBox1.place(1, 0, 5, 5);
     ListBox1.OnDblClick = ui::handler(this, &TSelec_armadura::BitBtn2Click);
 
     Label11.setName("Label11");

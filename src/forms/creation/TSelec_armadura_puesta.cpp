@@ -61,19 +61,21 @@ TSelec_armadura_puesta::TSelec_armadura_puesta(Programa& programa)
     setName("TSelec_armadura_puesta");
     setCaption("SELECCION LA ARMADURA PUESTA");
 
-    Label1.setName("Label1");
-    Label1.setCaption("Tipo de\narmadura");
-    Label1.setWordWrap(true);
-    Label1.place(0, 0);
-    Label2.setName("Label2");
-    Label2.setCaption("Penalización\nal  movimiento");
-    Label2.setWordWrap(true);
-    Label2.place(0, 1);
-
     ListBox1.setName("ListBox1");
     ListBox1.setFont({"Courier New", 11, false, ui::Color::Black, true});
     ListBox1.setWidthChars(20);
     ListBox1.place(1, 0, 6, 2);
+    // The headings over the name and over the penalty, which ends at the line's column 16.
+    Label1.setName("Label1");
+    Label1.setCaption("Tipo de\narmadura");
+    Label1.setWordWrap(true);
+    Label1.place(0, 0, 1, 2);
+    Label1.placeOver(ListBox1, 0);
+    Label2.setName("Label2");
+    Label2.setCaption("Penalización\nal  movimiento");
+    Label2.setWordWrap(true);
+    Label2.place(0, 0, 1, 2);
+    Label2.placeOver(ListBox1, 10);
     ListBox1.OnClick = ui::handler(this, &TSelec_armadura_puesta::ListBox1Click);
     ListBox1.OnDblClick = ui::handler(this, &TSelec_armadura_puesta::BitBtn3Click);
 

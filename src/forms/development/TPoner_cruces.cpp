@@ -1,5 +1,7 @@
 #include "forms/development/TPoner_cruces.h"
 
+#include <iterator>
+
 #include "core/aprendizaje.h"
 #include "core/linea_habilidad.h"
 #include "core/lista_habilidades.h"
@@ -41,37 +43,32 @@ TPoner_cruces::TPoner_cruces(Programa& programa) : ui::Form(programa.app()), pro
     setClientSize(632, 422);
     setCentered(true);
 
-    struct Cabecera {
-        ui::Label& label;
-        const char* nombre;
-        const char* texto;
-    } cabeceras[] = {
-        {Label1, "Label1", "Capacidad/Habilidad"},
-        {Label2, "Label2", "Coste"},
-        {Label3, "Label3", "5/Rango"},
-        {Label4, "Label4", "2/Rango"},
-        {Label5, "Label5", "Rango"},
-        {Label6, "Label6", "Car."},
-        {Label7, "Label7", "Niv."},
-        {Label8, "Label8", "Obj."},
-        {Label10, "Label10", "Var."},
-        {Label9, "Label9", "Var."},
-        {Label11, "Label11", "Total"},
-    };
-    int columna = 0;
-    for (auto& c : cabeceras) {
-        c.label.setName(c.nombre);
-        c.label.setCaption(c.texto);
-        c.label.setBold(true);
-        c.label.place(0, columna++);
-    }
-
+    // The list and the grid of the buttons below it; the headings share one cell over the list,
+    // each over its column of the lines.
+    constexpr int columnas = 9;
     ListBox1.setName("ListBox1");
     ListBox1.setFont({"Courier New", 11, false, ui::Color::Black, true});
     ListBox1.setItemHeight(14);
     ListBox1.setWidth(623);
     ListBox1.setHeight(273);
-    ListBox1.place(1, 0, 1, columna);
+    ListBox1.place(1, 0, 1, columnas);
+    struct Cabecera {
+        ui::Label& label;
+        const char* nombre;
+    } cabeceras[] = {
+        {Label1, "Label1"},   {Label2, "Label2"}, {Label3, "Label3"},   {Label4, "Label4"},
+        {Label5, "Label5"},   {Label6, "Label6"}, {Label7, "Label7"},   {Label8, "Label8"},
+        {Label10, "Label10"}, {Label9, "Label9"}, {Label11, "Label11"},
+    };
+    static_assert(std::size(cabeceras) == std::size(cabeceras_linea_habilidad));
+    for (std::size_t i = 0; i < std::size(cabeceras); ++i) {
+        ui::Label& l = cabeceras[i].label;
+        l.setName(cabeceras[i].nombre);
+        l.setCaption(std::string(cabeceras_linea_habilidad[i].texto));
+        l.setBold(true);
+        l.place(0, 0, 1, columnas);
+        l.placeOver(ListBox1, cabeceras_linea_habilidad[i].columna);
+    }
     ListBox1.OnKeyPress = ui::handler(this, &TPoner_cruces::ListBox1KeyPress);
 
     Label12.setName("Label12");

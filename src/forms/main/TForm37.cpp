@@ -33,8 +33,7 @@ TForm37::TForm37(Programa& programa) : ui::Form(programa.app()), programa_(progr
     ListBox1.setName("ListBox1");
     ListBox1.setFont({"Courier New", 11, false, ui::Color::Black, true});
     ListBox1.setItemHeight(14);
-    ListBox1.setWidth(861);
-    ListBox1.setHeight(1377);
+    // The list fills the scroll box and scrolls its lines itself.
 
     struct Entrada {
         ui::MenuItem& item;

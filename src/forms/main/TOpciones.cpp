@@ -35,10 +35,12 @@ TOpciones::TOpciones(Programa& programa) : ui::Form(programa.app()), programa_(p
 
     BitBtn2.setName("BitBtn2");
     BitBtn2.setCaption("&Cancelar");
+    BitBtn2.setGlyph("cancel");
     BitBtn2.place(1, 0);
     BitBtn2.OnClick = ui::handler(this, &TOpciones::BitBtn2Click);
     BitBtn3.setName("BitBtn3");
     BitBtn3.setCaption("&Aceptar");
+    BitBtn3.setGlyph("ok");
     BitBtn3.setDefault(true);
     BitBtn3.place(1, 1);
     BitBtn3.OnClick = ui::handler(this, &TOpciones::BitBtn3Click);
