@@ -867,7 +867,10 @@ void ComboView::sync(ui::Property p) {
 
 // --- CheckBox ---
 
-CheckView::CheckView(FormWindow& w, ui::CheckBox& c, QWidget* parent) : QCheckBox(parent), View(w, c) {}
+CheckView::CheckView(FormWindow& w, ui::CheckBox& c, QWidget* parent) : QCheckBox(parent), View(w, c) {
+    // As wide as its box and caption: a click beside them is no click on it.
+    setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
+}
 
 void CheckView::nextCheckState() {
     if (live()) backend().user([&] { return app().userToggle(box()); });

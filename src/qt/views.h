@@ -212,6 +212,7 @@ public:
     void sync(ui::Property p) override;
     QSize sizeHint() const override { return atLeastDesign(QCheckBox::sizeHint()); }
     QSize minimumSizeHint() const override { return sizeHint(); }
+    Qt::Alignment cellAlignment() const override { return Qt::AlignLeft | Qt::AlignVCenter; }
 
 protected:
     // A click (mouse, space, access key) asks the model instead of toggling by itself.
