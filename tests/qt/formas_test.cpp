@@ -6,8 +6,11 @@
 #include <QFontMetrics>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QPixmap>
 #include <QPushButton>
+#include <QScreen>
+#include <QScrollBar>
 #include <QStyle>
 #include <QStyleOptionButton>
 #include <QStyleOptionFrame>
@@ -65,22 +68,36 @@ std::string corte_boton(const QPushButton& b) {
            std::to_string(cr.height());
 }
 
-std::string corte_edit(const QLineEdit& e) {
-    if (e.text().isEmpty()) return {};
+// The room a line edit leaves for its text (the line edit keeps two pixels on each side of it).
+QSize sitio_edit(const QLineEdit& e) {
     QStyleOptionFrame opt;
     opt.initFrom(&e);
     opt.lineWidth = e.hasFrame() ? e.style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &opt, &e) : 0;
     opt.midLineWidth = 0;
     opt.state |= QStyle::State_Sunken;
-    QRect cr = e.style()->subElementRect(QStyle::SE_LineEditContents, &opt, &e);
-    const QMargins m = e.textMargins();
-    cr = cr.marginsRemoved(m);
-    // The line edit keeps two pixels on each side of its text.
-    const int room = cr.width() - 2 * 2;
+    const QRect cr =
+        e.style()->subElementRect(QStyle::SE_LineEditContents, &opt, &e).marginsRemoved(e.textMargins());
+    return QSize(cr.width() - 2 * 2, cr.height());
+}
+
+// A mask edit as wide as its positions: at most two characters more room than its full text.
+std::string de_mas_edit(const QLineEdit& e) {
+    const QFontMetrics fm(e.font());
+    const int lleno = fm.horizontalAdvance(e.text());
+    const int holgura = 2 * fm.horizontalAdvance(QLatin1Char('0')) + 2;
+    if (sitio_edit(e).width() <= lleno + holgura) return {};
+    return "edit " + texto(e.text()) + " is " + std::to_string(sitio_edit(e).width()) +
+           " wide for a text of " + std::to_string(lleno);
+}
+
+std::string corte_edit(const QLineEdit& e) {
+    if (e.text().isEmpty()) return {};
+    const QSize room = sitio_edit(e);
     const QSize t = QFontMetrics(e.font()).size(0, e.text());
-    if (t.width() <= room && t.height() <= cr.height()) return {};
+    if (t.width() <= room.width() && t.height() <= room.height()) return {};
     return "edit " + texto(e.text()) + " needs " + std::to_string(t.width()) + "x" +
-           std::to_string(t.height()) + ", has " + std::to_string(room) + "x" + std::to_string(cr.height());
+           std::to_string(t.height()) + ", has " + std::to_string(room.width()) + "x" +
+           std::to_string(room.height());
 }
 
 // Every problem of the shown form: cut texts, controls outside the form or their group.
@@ -108,8 +125,25 @@ std::vector<std::string> problemas(muestra::Programa_qt& m, ui::Form& f, QWidget
         else if (auto* b = qobject_cast<QPushButton*>(w))
             corte = corte_boton(*b);
         else if (auto* e = qobject_cast<QLineEdit*>(w))
-            corte = corte_edit(*e);
+            corte = c->kind() == ui::ControlKind::MaskEdit && corte_edit(*e).empty() ? de_mas_edit(*e)
+                                                                                     : corte_edit(*e);
         if (!corte.empty()) out.push_back(nombre(*c) + ": " + corte);
+        // A fixed-pitch list shows whole lines (unless they are wider than the screen).
+        if (auto* l = qobject_cast<QListWidget*>(w); l != nullptr && c->FixedPitch()) {
+            const ui::Control* up = c->parent().asControl();
+            const bool desplaza = up != nullptr && up->kind() == ui::ControlKind::ScrollBox;
+            const int pantalla = l->screen()->availableGeometry().width();
+            if (!desplaza && l->horizontalScrollBar()->isVisible() && l->width() < pantalla - 60)
+                out.push_back(nombre(*c) + " does not show its whole lines");
+        }
+        // The buttons that close or move a dialog show their glyph, as every dialog's do.
+        if (auto* b = qobject_cast<QPushButton*>(w)) {
+            const QString sin = QString(b->text()).remove(QLatin1Char('&'));
+            static const QStringList con_glifo = {QStringLiteral("Aceptar"), QStringLiteral("Cancelar"),
+                                                  QStringLiteral("Siguiente"), QStringLiteral("Atras"),
+                                                  QStringLiteral("Terminar")};
+            if (con_glifo.contains(sin) && b->icon().isNull()) out.push_back(nombre(*c) + " has no glyph");
+        }
     }
     return out;
 }

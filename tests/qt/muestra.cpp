@@ -194,10 +194,12 @@ void Programa_qt::crea_personaje() {
     j.personaje_creado = true;
     // The snapshot the worn-armour step reads.
     cruces.copia_nivel_1.lista_habilidades = p.lista_habilidades;
+    creado = p;
 }
 
 QWidget* Programa_qt::muestra(const Vista& v) {
     ui::Form& f = *v.forma;
+    programa.pj() = creado;
     f.Show();
     if (v.activa && f.OnActivate) app.deliver([&] { f.OnActivate(&f); });
     if (v.prepara) app.deliver(v.prepara);
@@ -365,7 +367,7 @@ std::vector<Vista> Programa_qt::vistas() {
         g.Selec_peso_altura().Edit1.setText("Jugadora de la mesa del fondo");
         g.Selec_peso_altura().Edit2.setText("Aldebarán de las Colinas Altas");
     });
-    anade("TImprimir", g.Imprimir(), true);
+    anade("TImprimir", g.Imprimir(), false, [&g] { g.Imprimir().FormActivate(nullptr); });
     anade("TSelec_armadura_puesta", g.Selec_armadura_puesta(), true, [&g] {
         TSelec_armadura_puesta& d = g.Selec_armadura_puesta();
         g.app().userSelect(d.ListBox1, d.ListBox1.Items().Count() - 1);
@@ -381,7 +383,9 @@ std::vector<Vista> Programa_qt::vistas() {
             if (ancho(h.nombre.str()) > ancho(larga->nombre.str())) larga = &h;
         g.Modifica_habilidad().inicio(*larga);
     });
-    anade("TImprimir_hoja_magia", g.Imprimir_hoja_magia(), true);
+    // The two sheet forms are never shown by the program; here they show the lines they compose.
+    anade("TImprimir_hoja_magia", g.Imprimir_hoja_magia(), false,
+          [&g] { g.Imprimir_hoja_magia().FormActivate(nullptr); });
     anade("TSelec_listas_archimago", g.Selec_listas_archimago(), true, [&g] {
         TSelec_listas_archimago& d = g.Selec_listas_archimago();
         g.app().userToggle(d.CheckBox1);

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "core/azar.h"
+#include "core/personaje.h"
 #include "forms/main/programa.h"
 #include "qt/qt_backend.h"
 #include "ui/application.h"
@@ -44,6 +45,8 @@ struct Programa_qt {
     QTemporaryDir carpeta;
     // The boxes that came up while the forms were prepared (each is closed at once).
     std::vector<std::string> cajas;
+    // The character as created.
+    talix::Personaje creado;
 
     Programa_qt();
     ~Programa_qt();
@@ -55,7 +58,8 @@ struct Programa_qt {
     void crea_personaje();
     // Every form, in the program's order, some of them in more than one state.
     std::vector<Vista> vistas();
-    // Shows the form as the view says and returns its window (nullptr on failure).
+    // Shows the form as the view says, over the character as created (what an earlier form's
+    // activation changed is undone), and returns its window (nullptr on failure).
     QWidget* muestra(const Vista& v);
     void oculta(const Vista& v);
 };
