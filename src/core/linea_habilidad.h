@@ -56,6 +56,28 @@ int tope_total(const Juego& juego, int clase, int total);
 
 // The 86-column line of a node in the development dialogs (longer with a long cost text).
 std::string linea_habilidad(const Juego& juego, const THabilidad& nodo);
+
+// The column headings of a list of these lines, each with the character column it starts over
+// (with the usual four-character cost text): the name, the cost, the two groups of rank boxes,
+// then over the numbers the rank bonus, the characteristic bonus, the level bonus, the item bonus,
+// the two special bonuses and the total.
+struct Cabecera_linea {
+    std::string_view texto;
+    int columna;
+};
+inline constexpr Cabecera_linea cabeceras_linea_habilidad[] = {
+    {"Capacidad/Habilidad", 0},
+    {"Coste", 22},
+    {"5/Rango", 29},
+    {"2/Rango", 38},
+    {"Rango", 47},
+    {"Car.", 59},
+    {"Niv.", 64},
+    {"Obj.", 68},
+    {"Var.", 73},
+    {"Var.", 77},
+    {"Total", 82},
+};
 // The node's total, the same number the line ends with (also when it does not fit in four
 // columns).
 int obtener_total(const Juego& juego, const THabilidad& nodo);

@@ -3,12 +3,17 @@
 #include <QAction>
 #include <QApplication>
 #include <QCloseEvent>
+#include <QFontMetricsF>
 #include <QGridLayout>
 #include <QMenu>
 #include <QMenuBar>
 #include <QResizeEvent>
+#include <QShowEvent>
 #include <QSpacerItem>
 #include <QVBoxLayout>
+#include <algorithm>
+#include <map>
+#include <utility>
 
 #include "qt/fonts.h"
 #include "qt/qt_backend.h"
@@ -91,26 +96,144 @@ void FormWindow::place(View& v) {
     const ui::GridCell& cell = v.control().cell();
     grid->removeWidget(v.widget());
     grid->addWidget(v.widget(), cell.row, cell.column, std::max(1, cell.rowSpan),
-                    std::max(1, cell.columnSpan));
+                    std::max(1, cell.columnSpan), v.cellAlignment());
     if (grid == grid_) packTopLeft();
 }
 
 void FormWindow::packTopLeft() {
-    // Space the form has beyond what its controls need goes below and to the right of them, so that
-    // they stay where the form put them instead of spreading over the window.
+    // Space the form has beyond what its controls need goes to its lists (they show more lines);
+    // without one, it goes below and to the right of the controls, so that they stay where the form
+    // put them instead of spreading over the window.
     int rows = 0;
     int columns = 0;
+    std::vector<int> rowStretch, columnStretch;
+    auto mark = [](std::vector<int>& v, int from, int span) {
+        for (int i = from; i < from + std::max(1, span); ++i) {
+            if (static_cast<int>(v.size()) <= i) v.resize(static_cast<std::size_t>(i) + 1, 0);
+            v[static_cast<std::size_t>(i)] = 1;
+        }
+    };
     for (const ui::Control* c : form_->children()) {
         rows = std::max(rows, c->cell().row + std::max(1, c->cell().rowSpan));
         columns = std::max(columns, c->cell().column + std::max(1, c->cell().columnSpan));
+        if (c->kind() == ui::ControlKind::ListBox) {
+            mark(rowStretch, c->cell().row, c->cell().rowSpan);
+            mark(columnStretch, c->cell().column, c->cell().columnSpan);
+        }
     }
     if (filler_ == nullptr)
         filler_ = new QSpacerItem(0, 0, QSizePolicy::Expanding, QSizePolicy::Expanding);
     else
         grid_->removeItem(filler_);
     grid_->addItem(filler_, rows, columns);
-    for (int r = 0; r < grid_->rowCount(); ++r) grid_->setRowStretch(r, r == rows ? 1 : 0);
-    for (int c = 0; c < grid_->columnCount(); ++c) grid_->setColumnStretch(c, c == columns ? 1 : 0);
+    auto stretch = [](const std::vector<int>& v, int i, int filler) {
+        if (v.empty()) return i == filler ? 1 : 0;
+        return i < static_cast<int>(v.size()) ? v[static_cast<std::size_t>(i)] : 0;
+    };
+    for (int r = 0; r < grid_->rowCount(); ++r) grid_->setRowStretch(r, stretch(rowStretch, r, rows));
+    for (int c = 0; c < grid_->columnCount(); ++c)
+        grid_->setColumnStretch(c, stretch(columnStretch, c, columns));
+}
+
+void FormWindow::watchHeading(LabelView& heading) {
+    if (std::find(headings_.begin(), headings_.end(), &heading) != headings_.end()) return;
+    headings_.push_back(&heading);
+    heading.installEventFilter(this);
+    if (const ui::Control* target = static_cast<const ui::Label&>(heading.control()).over())
+        if (View* v = view(*target)) v->widget()->installEventFilter(this);
+}
+
+bool FormWindow::realignHeadings() {
+    bool moved = false;
+    for (LabelView* h : headings_) moved = h->alignOver() || moved;
+    return moved;
+}
+
+void FormWindow::fitHeadings() {
+    // The headings in one row over one control share one font size: the largest with which each
+    // ends before the next one's column (the last one may reach past the control's lines).
+    std::map<std::pair<const ui::Control*, int>, std::vector<LabelView*>> over;
+    for (LabelView* h : headings_)
+        if (const ui::Control* t = static_cast<const ui::Label&>(h->control()).over())
+            over[{t, h->control().cell().row}].push_back(h);
+    for (auto& [key, heads] : over) {
+        View* v = view(*key.first);
+        if (v == nullptr) continue;
+        const double column = QFontMetricsF(v->widget()->font()).horizontalAdvance(QLatin1Char('0'));
+        std::sort(heads.begin(), heads.end(), [](LabelView* a, LabelView* b) {
+            return static_cast<const ui::Label&>(a->control()).overColumn() <
+                   static_cast<const ui::Label&>(b->control()).overColumn();
+        });
+        double factor = 1;
+        for (std::size_t i = 0; i + 1 < heads.size(); ++i) {
+            const int from = static_cast<const ui::Label&>(heads[i]->control()).overColumn();
+            const int to = static_cast<const ui::Label&>(heads[i + 1]->control()).overColumn();
+            const double room = (to - from) * column - 2;
+            const double need = heads[i]->naturalWidth();
+            if (need > 0 && room < need) factor = std::min(factor, room / need);
+        }
+        for (LabelView* h : heads) h->scaleFont(factor);
+    }
+}
+
+void FormWindow::alignHeadings() {
+    if (headings_.empty()) return;
+    fitHeadings();
+    // A heading's margin can widen its cell; a few passes settle it.
+    aligning_ = true;
+    for (int pass = 0; pass < 4; ++pass) {
+        layout()->activate();
+        if (!realignHeadings()) break;
+    }
+    layout()->activate();
+    aligning_ = false;
+}
+
+bool FormWindow::eventFilter(QObject* watched, QEvent* event) {
+    const QEvent::Type t = event->type();
+    if (!aligning_ && !headings_.empty() &&
+        (t == QEvent::Move || t == QEvent::Resize || t == QEvent::Show || t == QEvent::FontChange)) {
+        aligning_ = true;
+        realignHeadings();
+        aligning_ = false;
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+void FormWindow::showDropRow(View* target) {
+    if (target == nullptr) {
+        if (dropRow_ != nullptr) dropRow_->hide();
+        return;
+    }
+    QWidget* parent = target->widget()->parentWidget();
+    if (dropRow_ == nullptr) {
+        dropRow_ = new QWidget(parent);
+        dropRow_->setObjectName(QStringLiteral("dropRow"));
+        dropRow_->setAttribute(Qt::WA_TransparentForMouseEvents);
+        dropRow_->setAutoFillBackground(true);
+    } else if (dropRow_->parentWidget() != parent) {
+        dropRow_->setParent(parent);
+    }
+    QColor tint = palette().color(QPalette::Highlight);
+    tint.setAlpha(70);
+    QPalette pal = dropRow_->palette();
+    pal.setColor(QPalette::Window, tint);
+    dropRow_->setPalette(pal);
+    // Every control in the same row of the same grid as the target.
+    const ui::Control& t = target->control();
+    QRect band;
+    for (const ui::Control* c : t.parent().children()) {
+        if (c->cell().row != t.cell().row) continue;
+        View* v = view(*c);
+        if (v != nullptr && v->widget()->isVisible()) band = band.united(v->widget()->geometry());
+    }
+    dropRow_->setGeometry(band.adjusted(-2, -1, 2, 1));
+    dropRow_->lower();
+    dropRow_->show();
+}
+
+QWidget* FormWindow::dropRow() const {
+    return dropRow_ != nullptr && dropRow_->isVisible() ? dropRow_ : nullptr;
 }
 
 void FormWindow::buildMenu(QWidget* into, const std::vector<ui::MenuItem*>& items) {
@@ -176,8 +299,9 @@ void FormWindow::showSize() {
             resizing_ = false;
         }
     } else if (w > 0 && h > 0) {
-        layout()->setSizeConstraint(QLayout::SetDefaultConstraint);
-        setFixedSize(w, h + menu);
+        // A dialog's size is a lower bound: it grows to hold its controls, then stays fixed.
+        client_->setMinimumSize(w, h);
+        layout()->setSizeConstraint(QLayout::SetFixedSize);
     } else {
         // Dialogs have a fixed border: the size their controls need.
         layout()->setSizeConstraint(QLayout::SetFixedSize);
@@ -189,7 +313,7 @@ void FormWindow::showFocus() {
     ui::Control* c = form_->ActiveControl();
     View* v = c != nullptr ? view(*c) : nullptr;
     if (v != nullptr)
-        v->widget()->setFocus(Qt::OtherFocusReason);
+        v->focusTarget()->setFocus(Qt::OtherFocusReason);
     else
         setFocus(Qt::OtherFocusReason);
 }
@@ -218,6 +342,15 @@ void FormWindow::formChanged(ui::Property p) {
 
 void FormWindow::controlChanged(ui::Control& c, ui::Property p) {
     if (View* v = view(c)) v->sync(p);
+    // A group's enabled state reaches the controls inside it, each showing it its own way.
+    if (p == ui::Property::Enabled && dynamic_cast<const ui::Container*>(&c) != nullptr)
+        for (const ui::Control* k : form_->controls())
+            for (const ui::Control* up = k->parent().asControl(); up != nullptr;
+                 up = up->parent().asControl())
+                if (up == &c) {
+                    if (View* v = view(*k)) v->sync(ui::Property::Enabled);
+                    break;
+                }
 }
 
 void FormWindow::menuChanged(ui::MenuItem& m, ui::Property) {
@@ -235,10 +368,21 @@ void FormWindow::resizeEvent(QResizeEvent* e) {
     if (!live_ || resizing_ || !isVisible() || !form_->isMainWindow()) return;
     const int w = client_->width();
     const int h = client_->height();
-    if (w == form_->ClientWidth() && h == form_->ClientHeight()) return;
+    if (resizeAnnounced_ && w == form_->ClientWidth() && h == form_->ClientHeight()) return;
+    resizeAnnounced_ = true;
     resizing_ = true;
     backend_->user([&] { return backend_->app().userResize(*form_, w, h); });
     resizing_ = false;
+}
+
+void FormWindow::showEvent(QShowEvent* e) {
+    QWidget::showEvent(e);
+    // The main window gets its first size as a resize too, so that what it lays out on a resize
+    // fills it from the start.
+    if (!resizeAnnounced_ && live_ && form_->isMainWindow()) {
+        QResizeEvent first(size(), size());
+        resizeEvent(&first);
+    }
 }
 
 } // namespace qtui

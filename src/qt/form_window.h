@@ -22,6 +22,7 @@ class MenuItem;
 
 namespace qtui {
 
+class LabelView;
 class QtBackend;
 class View;
 
@@ -55,10 +56,20 @@ public:
     void showFocus();
     // Puts a control's widget into its parent's grid at its cell.
     void place(View& v);
+    // A heading over a column of another control: kept over it whenever either moves.
+    void watchHeading(LabelView& heading);
+    // Lays the window out with every heading over its column (before the window is shown).
+    void alignHeadings();
+    // Highlights the grid row of the label a drop would land on (nullptr: none).
+    void showDropRow(View* target);
+    // The highlighted row, when one shows.
+    QWidget* dropRow() const;
 
 protected:
     void closeEvent(QCloseEvent* e) override;
     void resizeEvent(QResizeEvent* e) override;
+    void showEvent(QShowEvent* e) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void populate(const ui::Container& container, QWidget* parent);
@@ -67,11 +78,17 @@ private:
     void showSize();
     void showAppearance();
     void packTopLeft();
+    bool realignHeadings();
+    void fitHeadings();
 
     QtBackend* backend_;
     ui::Form* form_;
     bool live_ = true;
     bool resizing_ = false;
+    bool resizeAnnounced_ = false;
+    bool aligning_ = false;
+    std::vector<LabelView*> headings_;
+    QWidget* dropRow_ = nullptr;
     QMenuBar* menuBar_ = nullptr;
     QWidget* client_ = nullptr;
     QGridLayout* grid_ = nullptr;

@@ -173,6 +173,7 @@ void QtBackend::formShown(ui::Form& f) {
 }
 
 void QtBackend::placeWindow(FormWindow& w, const ui::Form& f, QWidget* over) {
+    w.alignHeadings();
     w.layout()->activate();
     if (over != nullptr) {
         w.winId();

@@ -2,12 +2,17 @@
 
 #include <QApplication>
 #include <QClipboard>
+#include <QFontInfo>
+#include <QFontMetricsF>
 #include <QGridLayout>
 #include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QMimeData>
 #include <QMouseEvent>
+#include <QScreen>
+#include <QScrollBar>
 #include <QStyle>
+#include <QStyleOptionButton>
 #include <QStyledItemDelegate>
 #include <algorithm>
 #include <optional>
@@ -87,14 +92,23 @@ QIcon glyphIcon(const std::string& glyph, const QStyle* style) {
     return {};
 }
 
-// The item height of a list box (0: the font's).
+// Where the item delegate draws an item's text: the item's left, plus the margin the style keeps
+// before the text of item views.
+int itemTextMargin(const QWidget* w) {
+    return w->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, w) + 1;
+}
+
+// The item height of a list box (0: the font's), and every item as wide as the widest one: the
+// list lays out items of one size, measured on a sample item.
 class RowHeight : public QStyledItemDelegate {
 public:
     using QStyledItemDelegate::QStyledItemDelegate;
     int height = 0;
+    int width = 0;
     QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override {
         QSize s = QStyledItemDelegate::sizeHint(option, index);
         if (height > 0) s.setHeight(height);
+        s.setWidth(std::max(s.width(), width));
         return s;
     }
 };
@@ -108,6 +122,26 @@ public:
 
 protected:
     void nextCheckState() override { owner_.choose(index_); }
+    void keyPressEvent(QKeyEvent* e) override {
+        if (e->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier)) {
+            QRadioButton::keyPressEvent(e);
+            return;
+        }
+        switch (e->key()) {
+        case Qt::Key_Up:
+        case Qt::Key_Left:
+            owner_.arrow(index_, -1);
+            break;
+        case Qt::Key_Down:
+        case Qt::Key_Right:
+            owner_.arrow(index_, 1);
+            break;
+        default:
+            QRadioButton::keyPressEvent(e);
+            return;
+        }
+        e->accept();
+    }
 
 private:
     RadioView& owner_;
@@ -146,6 +180,23 @@ void View::applyFont(const QFont& f) {
     widget()->setFont(f);
 }
 
+bool View::shownEnabled() const {
+    return control_.effectiveEnabled();
+}
+
+QSize View::atLeastDesign(QSize natural) const {
+    if (control_.WidthChars() > 0) {
+        const QWidget* w = const_cast<View*>(this)->widget();
+        const QMargins m = w->contentsMargins();
+        const int chars = qCeil(
+            QFontMetricsF(w->font()).horizontalAdvance(QString(control_.WidthChars(), QLatin1Char('0'))));
+        natural.setWidth(std::max(natural.width(), chars + m.left() + m.right()));
+    }
+    if (control_.Width() > 0) natural.setWidth(std::max(natural.width(), control_.Width()));
+    if (control_.Height() > 0) natural.setHeight(std::max(natural.height(), control_.Height()));
+    return natural;
+}
+
 void View::syncCommon(ui::Property p) {
     QtBackend::Syncing guard(backend());
     QWidget* w = widget();
@@ -154,7 +205,7 @@ void View::syncCommon(ui::Property p) {
         w->setVisible(control_.Visible());
         break;
     case ui::Property::Enabled:
-        w->setEnabled(control_.Enabled());
+        w->setEnabled(shownEnabled());
         break;
     case ui::Property::Appearance: {
         applyFont(controlFont(control_.form().Font(), control_.Font(), QApplication::font()));
@@ -163,29 +214,16 @@ void View::syncCommon(ui::Property p) {
         if (c.isValid())
             for (QPalette::ColorRole r : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText})
                 pal.setColor(r, c);
+        adjustPalette(pal);
         w->setPalette(pal);
+        w->updateGeometry();
         break;
     }
-    case ui::Property::Layout: {
-        if (control_.Width() > 0) {
-            w->setFixedWidth(control_.Width());
-        } else {
-            int min = 0;
-            if (control_.WidthChars() > 0)
-                min =
-                    w->fontMetrics().horizontalAdvance(QString(control_.WidthChars(), QLatin1Char('0'))) + 12;
-            w->setMinimumWidth(min);
-            w->setMaximumWidth(QWIDGETSIZE_MAX);
-        }
-        if (control_.Height() > 0) {
-            w->setFixedHeight(control_.Height());
-        } else {
-            w->setMinimumHeight(0);
-            w->setMaximumHeight(QWIDGETSIZE_MAX);
-        }
+    case ui::Property::Layout:
+        // The model's sizes are lower bounds, taken by each view's size hints.
+        w->updateGeometry();
         window_.place(*this);
         break;
-    }
     default:
         break;
     }
@@ -244,6 +282,15 @@ void LabelView::sync(ui::Property p) {
         setText(qs(label().Caption()));
         break;
     }
+    case ui::Property::Layout:
+        if (label().over() != nullptr) {
+            // A heading keeps the size of its text; its margin puts the text over its column.
+            setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
+            keepRoomWhenHidden(this);
+            owner().watchHeading(*this);
+        }
+        syncCommon(p);
+        break;
     case ui::Property::Appearance: {
         syncCommon(p);
         QtBackend::Syncing guard(backend());
@@ -259,6 +306,62 @@ void LabelView::sync(ui::Property p) {
     default:
         syncCommon(p);
         break;
+    }
+}
+
+std::optional<double> LabelView::textOrigin(const QWidget& in) const {
+    const QRect cr = contentsRect();
+    const int width = fontMetrics().horizontalAdvance(text());
+    int x = cr.left();
+    if (alignment() & Qt::AlignRight)
+        x = cr.right() + 1 - width;
+    else if (alignment() & Qt::AlignHCenter)
+        x = cr.left() + (cr.width() - width) / 2;
+    return mapTo(&in, QPoint(x, 0)).x();
+}
+
+Qt::Alignment LabelView::cellAlignment() const {
+    return label().over() != nullptr ? Qt::AlignLeft | Qt::AlignBottom : Qt::Alignment();
+}
+
+bool LabelView::alignOver() {
+    const ui::Control* target = label().over();
+    View* v = target != nullptr ? owner().view(*target) : nullptr;
+    if (v == nullptr) return false;
+    const std::optional<double> origin = v->textOrigin(owner());
+    if (!origin) return false;
+    const QFontMetricsF fm(v->widget()->font());
+    const double column = *origin + fm.horizontalAdvance(QString(label().overColumn(), QLatin1Char('0')));
+    const int left = std::max(0, qRound(column) - mapTo(&owner(), QPoint(0, 0)).x());
+    if (contentsMargins().left() == left) return false;
+    setContentsMargins(left, 0, 0, 0);
+    updateGeometry();
+    return true;
+}
+
+void LabelView::applyFont(const QFont& f) {
+    base_ = f;
+    scaleFont(scale_);
+}
+
+double LabelView::naturalWidth() const {
+    const QFontMetricsF fm(base_);
+    double widest = 0;
+    for (const QString& line : text().split(QLatin1Char('\n')))
+        widest = std::max(widest, fm.horizontalAdvance(line));
+    return widest;
+}
+
+void LabelView::scaleFont(double factor) {
+    scale_ = std::min(1.0, factor);
+    QFont f = base_;
+    if (scale_ < 1) {
+        const double px = base_.pixelSize() > 0 ? base_.pixelSize() : QFontInfo(base_).pixelSize();
+        f.setPixelSize(std::max(7, static_cast<int>(px * scale_)));
+    }
+    if (font() != f) {
+        setFont(f);
+        updateGeometry();
     }
 }
 
@@ -289,6 +392,8 @@ void LabelView::mouseDoubleClickEvent(QMouseEvent* e) {
 void LabelView::dragEnterEvent(QDragEnterEvent* e) {
     ui::Control* source = live() ? backend().dragSource(e->mimeData()) : nullptr;
     accepts_ = source != nullptr && backend().dropAccepted(*source, label());
+    // The row the value would land in shows while the drop is possible.
+    owner().showDropRow(accepts_ ? this : nullptr);
     if (accepts_)
         e->acceptProposedAction();
     else
@@ -302,7 +407,13 @@ void LabelView::dragMoveEvent(QDragMoveEvent* e) {
         e->ignore();
 }
 
+void LabelView::dragLeaveEvent(QDragLeaveEvent* e) {
+    owner().showDropRow(nullptr);
+    QLabel::dragLeaveEvent(e);
+}
+
 void LabelView::dropEvent(QDropEvent* e) {
+    owner().showDropRow(nullptr);
     ui::Control* source = live() ? backend().dragSource(e->mimeData()) : nullptr;
     if (source == nullptr) {
         e->ignore();
@@ -317,10 +428,29 @@ void LabelView::dropEvent(QDropEvent* e) {
 ButtonView::ButtonView(FormWindow& w, ui::Button& b, QWidget* parent) : QPushButton(parent), View(w, b) {
     // Enter and Esc are the model's (Application::userKey), never the button's own.
     setAutoDefault(false);
+    // A button keeps its own size in a wider cell.
+    setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
     connect(this, &QPushButton::clicked, this, [this] {
         if (!live()) return;
         backend().user([&] { return app().userClick(button()); });
     });
+}
+
+QSize ButtonView::sizeHint() const {
+    if (control().Width() <= 0) return atLeastDesign(QPushButton::sizeHint());
+    // With a width of its own the button is as narrow as that allows, but never narrower than its
+    // text and glyph need (the style's usual least width for a text is left aside).
+    QStyleOptionButton opt;
+    initStyleOption(&opt);
+    QSize contents = fontMetrics().size(Qt::TextShowMnemonic, text());
+    if (!icon().isNull()) {
+        contents.rwidth() += iconSize().width() + 4;
+        contents.setHeight(std::max(contents.height(), iconSize().height()));
+    }
+    opt.text.clear();
+    QSize s = style()->sizeFromContents(QStyle::CT_PushButton, &opt, contents, this);
+    s.setHeight(std::max(s.height(), QPushButton::sizeHint().height()));
+    return atLeastDesign(s);
 }
 
 void ButtonView::sync(ui::Property p) {
@@ -349,6 +479,34 @@ EditView::EditView(FormWindow& w, ui::Edit& e, QWidget* parent) : QLineEdit(pare
     setContextMenuPolicy(Qt::NoContextMenu);
     setDragEnabled(false);
     setAcceptDrops(false);
+    setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
+}
+
+QSize EditView::sizeHint() const {
+    // The line edit's own hint is made for 17 'x'; the text part is replaced by the characters
+    // this edit is made for.
+    const QSize base = QLineEdit::sizeHint();
+    const QFontMetricsF fm(font());
+    const int some = fontMetrics().horizontalAdvance(QLatin1Char('x')) * 17;
+    double text = 0;
+    const auto* m = dynamic_cast<const ui::MaskEdit*>(&edit());
+    if (m != nullptr && !m->mask().empty()) {
+        // Each position as wide as the widest character its class takes.
+        double digit = 0;
+        for (QChar c : QStringLiteral("0123456789")) digit = std::max(digit, fm.horizontalAdvance(c));
+        const double sign =
+            std::max({digit, fm.horizontalAdvance(QLatin1Char('-')), fm.horizontalAdvance(QLatin1Char('+'))});
+        const double blank = fm.horizontalAdvance(QString::fromUcs4(&m->mask().blank, 1));
+        for (char32_t k : m->mask().positions) {
+            const double wide = k == U'9' ? digit : k == U'#' ? sign : fm.horizontalAdvance(QLatin1Char('W'));
+            text += std::max(wide, blank);
+        }
+    }
+    if (edit().WidthChars() > 0)
+        text = std::max(text, fm.averageCharWidth() * static_cast<double>(edit().WidthChars()));
+    QSize s = base;
+    if (text > 0) s.setWidth(base.width() - some + qCeil(text) + 1);
+    return atLeastDesign(s);
 }
 
 QString EditView::shown() const {
@@ -485,6 +643,8 @@ ListView::ListView(FormWindow& w, ui::ListBox& l, QWidget* parent) : QListWidget
     setSelectionMode(QAbstractItemView::SingleSelection);
     setEditTriggers(QAbstractItemView::NoEditTriggers);
     setUniformItemSizes(true);
+    // A line wider than the list scrolls; it is never cut short.
+    setTextElideMode(Qt::ElideNone);
     setDragEnabled(false);
     setAcceptDrops(false);
     setItemDelegate(new RowHeight(this));
@@ -493,7 +653,69 @@ ListView::ListView(FormWindow& w, ui::ListBox& l, QWidget* parent) : QListWidget
 void ListView::applyFont(const QFont& f) {
     setFont(f);
     static_cast<RowHeight*>(itemDelegate())->height = list().ItemHeight();
+    measure(0, count());
     doItemsLayout();
+}
+
+void ListView::measure(int from, int to) {
+    const QFontMetricsF fm(font());
+    double widest = from == 0 ? 0 : widest_;
+    for (int i = from; i < to; ++i) widest = std::max(widest, fm.horizontalAdvance(item(i)->text()));
+    const int w = qCeil(widest);
+    if (from > 0 && w == widest_) return;
+    widest_ = w;
+    auto* d = static_cast<RowHeight*>(itemDelegate());
+    const int itemWidth = w > 0 ? w + 2 * itemTextMargin(this) + 1 : 0;
+    if (d->width != itemWidth) {
+        d->width = itemWidth;
+        scheduleDelayedItemsLayout();
+    }
+    updateGeometry();
+}
+
+bool ListView::insideScrollBox() const {
+    const ui::Control* up = control().parent().asControl();
+    return up != nullptr && up->kind() == ui::ControlKind::ScrollBox;
+}
+
+bool ListView::displayOnly() const {
+    return control().Enabled() && !control().effectiveEnabled();
+}
+
+bool ListView::shownEnabled() const {
+    return control().Enabled();
+}
+
+std::optional<double> ListView::textOrigin(const QWidget& in) const {
+    const int left = count() > 0 ? visualItemRect(item(0)).left() : -horizontalOffset();
+    return viewport()->mapTo(&in, QPoint(left + itemTextMargin(this), 0)).x();
+}
+
+int ListView::contentWidth() const {
+    const QFontMetricsF fm(font());
+    int text = widest_;
+    if (control().WidthChars() > 0)
+        text = std::max(text, qCeil(fm.horizontalAdvance(QString(control().WidthChars(), QLatin1Char('0')))));
+    // The text, its margins, the frame and room for the vertical scroll bar.
+    const int scrollBar = style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, this);
+    return text + 2 * itemTextMargin(this) + 2 * frameWidth() + scrollBar + 2;
+}
+
+QSize ListView::sizeHint() const {
+    QSize s = QListWidget::sizeHint();
+    if (insideScrollBox()) return atLeastDesign(s);
+    // As wide as the longest line (or the width asked in characters), up to the screen.
+    int width = contentWidth();
+    if (control().WidthChars() == 0 && !control().FixedPitch()) width = std::max(width, s.width());
+    if (const QScreen* screen = this->screen())
+        width = std::min(width, screen->availableGeometry().width() - 40);
+    s.setWidth(width);
+    return atLeastDesign(s);
+}
+
+QSize ListView::minimumSizeHint() const {
+    if (insideScrollBox()) return atLeastDesign(QListWidget::minimumSizeHint());
+    return QSize(sizeHint().width(), atLeastDesign(QListWidget::minimumSizeHint()).height());
 }
 
 int ListView::rowAt(const QPoint& p) const {
@@ -520,20 +742,34 @@ void ListView::sync(ui::Property p) {
             QtBackend::Syncing guard(backend());
             const std::vector<std::string>& texts = list().Items().texts();
             const int n = static_cast<int>(texts.size());
+            const int kept = count();
+            bool changed = n < kept;
             for (int i = 0; i < n; ++i) {
                 const QString t = qs(texts[static_cast<std::size_t>(i)]);
-                if (i >= count())
+                if (i >= count()) {
                     addItem(t);
-                else if (item(i)->text() != t)
+                } else if (item(i)->text() != t) {
                     item(i)->setText(t);
+                    changed = true;
+                }
             }
             while (count() > n) delete takeItem(count() - 1);
+            // Lines added at the end are measured alone; any other change measures them all.
+            if (changed)
+                measure(0, count());
+            else if (count() > kept)
+                measure(kept, count());
         }
         showSelection();
         break;
     }
     case ui::Property::ItemIndex:
         showSelection();
+        break;
+    case ui::Property::Enabled:
+        syncCommon(p);
+        // Shown for reading: it scrolls but takes no focus.
+        setFocusPolicy(displayOnly() ? Qt::NoFocus : Qt::StrongFocus);
         break;
     default:
         syncCommon(p);
@@ -545,6 +781,7 @@ void ListView::mousePressEvent(QMouseEvent* e) {
     // The model selects: the list's own selection handling (drag-select included) stays out.
     e->accept();
     if (e->button() != Qt::LeftButton || !live()) return;
+    if (!app().refusal(list()).empty()) return;
     setFocus(Qt::MouseFocusReason);
     const int row = rowAt(e->position().toPoint());
     if (row < 0) return;
@@ -587,8 +824,9 @@ void ListView::mouseDoubleClickEvent(QMouseEvent* e) {
 void ListView::keyPressEvent(QKeyEvent* e) {
     if (!live()) return;
     if (const QString t = typedText(e); !t.isEmpty()) {
-        // Characters go to OnKeyPress only: the list does no type-ahead of its own.
+        // Characters go to the model, which runs OnKeyPress and the type-ahead.
         for (char32_t c : t.toUcs4()) backend().user([&] { return app().userKeyPress(list(), c); });
+        showSelection();
         e->accept();
         return;
     }
@@ -637,7 +875,10 @@ void ComboView::sync(ui::Property p) {
 
 // --- CheckBox ---
 
-CheckView::CheckView(FormWindow& w, ui::CheckBox& c, QWidget* parent) : QCheckBox(parent), View(w, c) {}
+CheckView::CheckView(FormWindow& w, ui::CheckBox& c, QWidget* parent) : QCheckBox(parent), View(w, c) {
+    // As wide as its box and caption: a click beside them is no click on it.
+    setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
+}
 
 void CheckView::nextCheckState() {
     if (live()) backend().user([&] { return app().userToggle(box()); });
@@ -705,13 +946,31 @@ void RadioView::rebuild() {
 
 void RadioView::showSelection() {
     QtBackend::Syncing guard(backend());
-    for (std::size_t i = 0; i < buttons_.size(); ++i)
+    const int current = std::max(0, group().ItemIndex());
+    for (std::size_t i = 0; i < buttons_.size(); ++i) {
         buttons_[i]->setChecked(static_cast<int>(i) == group().ItemIndex());
+        // One tab stop for the group: its selected button (else its first).
+        buttons_[i]->setFocusPolicy(static_cast<int>(i) == current ? Qt::StrongFocus : Qt::ClickFocus);
+    }
+}
+
+QWidget* RadioView::focusTarget() {
+    QRadioButton* b = button(std::max(0, group().ItemIndex()));
+    return b != nullptr ? static_cast<QWidget*>(b) : this;
 }
 
 void RadioView::choose(int i) {
     if (live()) backend().user([&] { return app().userSelect(group(), i); });
     showSelection();
+}
+
+void RadioView::arrow(int i, int step) {
+    const int n = static_cast<int>(buttons_.size());
+    if (n == 0 || !live()) return;
+    const int to = ((i + step) % n + n) % n;
+    choose(to);
+    if (group().ItemIndex() == to)
+        if (QRadioButton* b = button(to)) b->setFocus(Qt::TabFocusReason);
 }
 
 void RadioView::sync(ui::Property p) {
@@ -749,6 +1008,15 @@ void GroupView::sync(ui::Property p) {
         return;
     }
     syncCommon(p);
+    // The caption's colour follows the enabled state.
+    if (p == ui::Property::Enabled) syncCommon(ui::Property::Appearance);
+}
+
+void GroupView::adjustPalette(QPalette& p) const {
+    if (control().effectiveEnabled()) return;
+    const QColor grey = p.color(QPalette::Disabled, QPalette::WindowText);
+    for (QPalette::ColorGroup g : {QPalette::Active, QPalette::Inactive})
+        p.setColor(g, QPalette::WindowText, grey);
 }
 
 // --- ScrollBox ---

@@ -2,6 +2,11 @@
 // One widget per control kind. Each copies its control's properties from the model (sync) and
 // turns what the person does into Application's user... calls, then shows the model's state again
 // (a refused action leaves the widget as the model says).
+//
+// Sizes: a widget is at least as large as its text needs in its font (a button with its glyph, a
+// label with every line, an edit with the characters it is made for); a pixel size the model gives
+// is a lower bound. Lists are as wide as their longest line (up to the screen). A heading placed
+// over a column of a fixed-pitch control is moved so that its text starts over that column.
 #include <QCheckBox>
 #include <QComboBox>
 #include <QGroupBox>
@@ -45,11 +50,25 @@ public:
     virtual void sync(ui::Property p);
     void sync();
 
+    // The widget that takes the keyboard focus for the control.
+    virtual QWidget* focusTarget() { return widget(); }
+    // Where the control's text starts, as an x in `in`'s coordinates, for headings over its
+    // columns; nothing for a control without one.
+    virtual std::optional<double> textOrigin(const QWidget& /*in*/) const { return std::nullopt; }
+    // How the widget sits in its grid cell (0: it fills the cell).
+    virtual Qt::Alignment cellAlignment() const { return {}; }
+    // Whether the widget takes input: the control's own flag and its groups'.
+    virtual bool shownEnabled() const;
+
 protected:
     // Visible, Enabled, font and colour, size hints.
     void syncCommon(ui::Property p);
     virtual void applyFont(const QFont& f);
+    // Colours of the control's font; a view may add its own.
+    virtual void adjustPalette(QPalette&) const {}
     bool live() const;
+    // The size at least as large as the model's pixel sizes.
+    QSize atLeastDesign(QSize natural) const;
 
 private:
     FormWindow& window_;
@@ -63,6 +82,16 @@ public:
     LabelView(FormWindow& w, ui::Label& l, QWidget* parent);
     QWidget* widget() override { return this; }
     void sync(ui::Property p) override;
+    QSize sizeHint() const override { return atLeastDesign(QLabel::sizeHint()); }
+    QSize minimumSizeHint() const override { return atLeastDesign(QLabel::minimumSizeHint()); }
+    std::optional<double> textOrigin(const QWidget& in) const override;
+    Qt::Alignment cellAlignment() const override;
+    // A heading: moves its text over its column (a left margin); true when the margin changed.
+    bool alignOver();
+    // A heading: the width of its text's longest line in its own font, and the font scaled by
+    // `factor` (at most 1) so that it ends before the next heading over the same control.
+    double naturalWidth() const;
+    void scaleFont(double factor);
 
 protected:
     void mousePressEvent(QMouseEvent* e) override;
@@ -70,10 +99,16 @@ protected:
     void mouseDoubleClickEvent(QMouseEvent* e) override;
     void dragEnterEvent(QDragEnterEvent* e) override;
     void dragMoveEvent(QDragMoveEvent* e) override;
+    void dragLeaveEvent(QDragLeaveEvent* e) override;
     void dropEvent(QDropEvent* e) override;
+
+protected:
+    void applyFont(const QFont& f) override;
 
 private:
     ui::Label& label() const { return static_cast<ui::Label&>(control()); }
+    QFont base_;
+    double scale_ = 1;
     QPoint pressed_;
     bool armed_ = false;
     bool accepts_ = false;
@@ -84,6 +119,8 @@ public:
     ButtonView(FormWindow& w, ui::Button& b, QWidget* parent);
     QWidget* widget() override { return this; }
     void sync(ui::Property p) override;
+    QSize sizeHint() const override;
+    QSize minimumSizeHint() const override { return sizeHint(); }
 
 private:
     ui::Button& button() const { return static_cast<ui::Button&>(control()); }
@@ -92,12 +129,17 @@ private:
 // Edit and MaskEdit. The model does the editing: keystrokes, deletions, pastes and input-method
 // text go to it one character at a time and the widget then shows the model's text and cursor.
 // Cursor moves and selections are the line edit's own and are copied into the model. A mask edit
-// shows every position, an unfilled one as the mask's blank character.
+// shows every position, an unfilled one as the mask's blank character. An edit is as wide as the
+// characters it is made for (its mask's positions, else its width in characters) and is never
+// stretched by the grid.
 class EditView : public QLineEdit, public View {
 public:
     EditView(FormWindow& w, ui::Edit& e, QWidget* parent);
     QWidget* widget() override { return this; }
     void sync(ui::Property p) override;
+    QSize sizeHint() const override;
+    QSize minimumSizeHint() const override { return sizeHint(); }
+    Qt::Alignment cellAlignment() const override { return Qt::AlignLeft | Qt::AlignVCenter; }
 
 protected:
     void keyPressEvent(QKeyEvent* e) override;
@@ -116,11 +158,19 @@ private:
     void editKey(int key);
 };
 
+// A list inside a disabled group whose own flag is set is shown for reading: normal colours, it
+// scrolls, but it takes no focus and its selection does not change.
 class ListView : public QListWidget, public View {
 public:
     ListView(FormWindow& w, ui::ListBox& l, QWidget* parent);
     QWidget* widget() override { return this; }
     void sync(ui::Property p) override;
+    QSize sizeHint() const override;
+    QSize minimumSizeHint() const override;
+    std::optional<double> textOrigin(const QWidget& in) const override;
+    bool shownEnabled() const override;
+    // Shown for reading only (see above).
+    bool displayOnly() const;
 
 protected:
     void mousePressEvent(QMouseEvent* e) override;
@@ -136,6 +186,12 @@ private:
     int rowAt(const QPoint& p) const;
     // The model's count of boxes and modal forms when the first click of a pair began.
     std::optional<unsigned long long> pressMark_;
+    // Width of the widest line and of the list's own parts around the text.
+    int contentWidth() const;
+    bool insideScrollBox() const;
+    // Measures items [from, to) into the widest line (from 0: all of them afresh).
+    void measure(int from, int to);
+    int widest_ = 0;
 };
 
 class ComboView : public QComboBox, public View {
@@ -143,6 +199,8 @@ public:
     ComboView(FormWindow& w, ui::ComboBox& c, QWidget* parent);
     QWidget* widget() override { return this; }
     void sync(ui::Property p) override;
+    QSize sizeHint() const override { return atLeastDesign(QComboBox::sizeHint()); }
+    QSize minimumSizeHint() const override { return sizeHint(); }
 
 private:
     ui::ComboBox& combo() const { return static_cast<ui::ComboBox&>(control()); }
@@ -154,6 +212,9 @@ public:
     CheckView(FormWindow& w, ui::CheckBox& c, QWidget* parent);
     QWidget* widget() override { return this; }
     void sync(ui::Property p) override;
+    QSize sizeHint() const override { return atLeastDesign(QCheckBox::sizeHint()); }
+    QSize minimumSizeHint() const override { return sizeHint(); }
+    Qt::Alignment cellAlignment() const override { return Qt::AlignLeft | Qt::AlignVCenter; }
 
 protected:
     // A click (mouse, space, access key) asks the model instead of toggling by itself.
@@ -163,13 +224,20 @@ private:
     ui::CheckBox& box() const { return static_cast<ui::CheckBox&>(control()); }
 };
 
+// The group is one tab stop (its selected button, else its first); the arrow keys move the
+// selection inside it.
 class RadioView : public QGroupBox, public View {
 public:
     RadioView(FormWindow& w, ui::RadioGroup& r, QWidget* parent);
     QWidget* widget() override { return this; }
     void sync(ui::Property p) override;
+    QSize sizeHint() const override { return atLeastDesign(QGroupBox::sizeHint()); }
+    QSize minimumSizeHint() const override { return atLeastDesign(QGroupBox::minimumSizeHint()); }
+    QWidget* focusTarget() override;
     // The user clicked item i.
     void choose(int i);
+    // An arrow key on item i: the item `step` places on, round the group.
+    void arrow(int i, int step);
     QRadioButton* button(int i) const;
 
 private:
@@ -180,6 +248,8 @@ private:
     QGridLayout* layout_;
 };
 
+// A disabled group greys its caption; its controls show their own state (a group never disables
+// its widget, so that a list inside it can be shown for reading).
 class GroupView : public QGroupBox, public View {
 public:
     GroupView(FormWindow& w, ui::GroupBox& g, QWidget* parent);
@@ -187,11 +257,18 @@ public:
     QWidget* inner() override { return this; }
     QGridLayout* grid() override { return grid_; }
     void sync(ui::Property p) override;
+    QSize sizeHint() const override { return atLeastDesign(QGroupBox::sizeHint()); }
+    QSize minimumSizeHint() const override { return atLeastDesign(QGroupBox::minimumSizeHint()); }
+    bool shownEnabled() const override { return true; }
+
+protected:
+    void adjustPalette(QPalette& p) const override;
 
 private:
     QGridLayout* grid_;
 };
 
+// Its controls fill it; it scrolls only when they need more room than it has.
 class ScrollView : public QScrollArea, public View {
 public:
     ScrollView(FormWindow& w, ui::ScrollBox& s, QWidget* parent);
@@ -200,6 +277,7 @@ public:
     QGridLayout* grid() override { return grid_; }
     void sync(ui::Property p) override;
     QSize sizeHint() const override;
+    bool shownEnabled() const override { return true; }
 
 private:
     QWidget* inner_;

@@ -196,6 +196,7 @@ void Application::showModal(Form& f) {
     f.setVisibleFlag(true);
     ++f.activations_;
     if (f.OnActivate) deliver([&] { f.OnActivate(&f); });
+    f.focusFirstIfNone();
     while (!f.closePending_) {
         f.loopRunning_ = true;
         b.runModalLoop(f);
@@ -234,6 +235,7 @@ void Application::Run(Form& mainWindow) {
         ++mainWindow.activations_;
         if (mainWindow.OnActivate) deliver([&] { mainWindow.OnActivate(&mainWindow); });
     }
+    mainWindow.focusFirstIfNone();
     while (!terminated_) b.runMainLoop(mainWindow);
 }
 
@@ -335,10 +337,21 @@ bool Application::userSelect(RadioGroup& r, int i) {
 bool Application::userKeyPress(ListBox& l, char32_t key) {
     if (!refusal(l).empty()) return false;
     l.SetFocus();
+    char32_t k = key;
+    bool handled = false;
     deliver([&] {
-        char32_t k = key;
         if (l.OnKeyPress) l.OnKeyPress(&l, k);
+        handled = true;
     });
+    // A key the handler left unconsumed moves the selection by type-ahead, as a keyboard move
+    // would, when the list still takes input; a handler that failed ends the keystroke.
+    if (!handled || k < 0x20 || k == 0x7F || !refusal(l).empty()) return true;
+    const int i = l.typeAheadIndex(k, l.ItemIndex());
+    if (i >= 0)
+        deliver([&] {
+            l.setItemIndex(i);
+            if (l.OnClick) l.OnClick(&l);
+        });
     return true;
 }
 

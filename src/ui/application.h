@@ -132,7 +132,8 @@ public:
     bool userSelect(ComboBox& c, int i);
     // Click radio item i: selects it and runs OnClick, only when the selection changes.
     bool userSelect(RadioGroup& r, int i);
-    // A character typed while the list box has the focus: OnKeyPress.
+    // A character typed while the list box has the focus: OnKeyPress, then, for a key the handler
+    // did not consume (set to 0), type-ahead (ListBox::OnKeyPress).
     bool userKeyPress(ListBox& l, char32_t key);
     // Select all, then type the characters one by one (the first accepted one replaces the
     // selection). Each keystroke that changes Text runs OnChange; refused keystrokes (class of

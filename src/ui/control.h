@@ -95,8 +95,9 @@ public:
     Align Alignment() const { return alignment_; }
     void setAlignment(Align a);
 
-    // Size hints for the front end; 0 lets the layout decide. WidthChars asks for room for that many
-    // characters of the control's font.
+    // Size hints for the front end, lower bounds: a control is never smaller than its text needs
+    // in the font it is shown in; 0 lets the layout decide. WidthChars asks for room for that many
+    // characters of the control's font (an edit is as wide as that, or as its mask's positions).
     int WidthChars() const { return widthChars_; }
     void setWidthChars(int n);
     int Width() const { return width_; }

@@ -26,6 +26,12 @@ void Label::setDragSource(bool d) {
     changed(Property::Appearance);
 }
 
+void Label::placeOver(const Control& fixedPitch, int column) {
+    over_ = &fixedPitch;
+    overColumn_ = column < 0 ? 0 : column;
+    changed(Property::Layout);
+}
+
 void Button::setCaption(std::string c) {
     if (caption_ == c) return;
     caption_ = std::move(c);
@@ -237,6 +243,17 @@ void ListBox::setItemHeight(int px) {
     changed(Property::Layout);
 }
 
+int ListBox::typeAheadIndex(char32_t key, int from) const {
+    const int n = items_.Count();
+    const char32_t letter = baseLetter(key);
+    for (int k = 1; k <= n; ++k) {
+        const int i = ((from < 0 ? -1 : from) + k) % n;
+        const std::u32string t = text::decode(items_[i].substr(0, 4));
+        if (!t.empty() && baseLetter(t[0]) == letter) return i;
+    }
+    return -1;
+}
+
 void ListBox::itemInserted(int index) {
     if (itemIndex_ >= index) ++itemIndex_;
     changed(Property::Items);
@@ -384,6 +401,7 @@ void Label::design(const Design& d) {
     designCaption(*this, d);
     if (d.wordWrap) setWordWrap(true);
     if (d.dragSource) setDragSource(true);
+    if (d.over != nullptr) placeOver(*d.over, d.overColumn);
 }
 
 void Button::design(const Design& d) {

@@ -36,6 +36,13 @@ public:
     // An automatic drag source: the user may drag it while it is visible and enabled.
     bool DragSource() const { return dragSource_; }
     void setDragSource(bool d);
+    // A heading over a fixed-pitch list (or a fixed-pitch cell): its text starts over character
+    // column `column` (0 = the first) of that control's text, wherever the front end lays the
+    // control out. The label still needs a grid cell above the control (the headings of one list
+    // usually share one cell spanning the list's columns); a front end sizes it to its text there.
+    void placeOver(const Control& fixedPitch, int column);
+    const Control* over() const { return over_; }
+    int overColumn() const { return overColumn_; }
 
     NotifyEvent OnDblClick;
     DragOverEvent OnDragOver;
@@ -45,6 +52,8 @@ private:
     std::string caption_;
     bool wordWrap_ = false;
     bool dragSource_ = false;
+    const Control* over_ = nullptr;
+    int overColumn_ = 0;
 };
 
 // A push button. A button carries no modal result: clicking never closes its form by itself.
@@ -192,9 +201,14 @@ public:
 
     NotifyEvent OnClick;
     NotifyEvent OnDblClick;
-    // A character typed while the list has the focus. The list itself does nothing further with
-    // the key (no type-ahead), whatever the handler leaves in it.
+    // A character typed while the list has the focus. A handler consumes the key by setting it to
+    // 0; a key left as it was (or changed to another character) goes on to type-ahead: the next
+    // item after the selected one whose text starts with that character (case and accents aside)
+    // is selected as a keyboard move would select it (OnClick runs).
     KeyPressEvent OnKeyPress;
+    // The item type-ahead would select for `key`: the first item after `from` (wrapping round)
+    // whose first character is the same letter; -1 when none.
+    int typeAheadIndex(char32_t key, int from) const;
 
 private:
     void itemInserted(int index) override;

@@ -11,6 +11,8 @@
 
 namespace ui {
 
+class Control;
+
 struct Design {
     std::string caption{};            // Label, Button, CheckBox, RadioGroup, GroupBox
     GridCell at{};                    // row, column, row span, column span in the parent's grid
@@ -27,6 +29,8 @@ struct Design {
     bool checked = false;             // CheckBox (runs OnClick)
     bool wordWrap = false;            // Label
     bool dragSource = false;          // Label
+    const Control* over = nullptr;    // Label: a heading over a column of this fixed-pitch list
+    int overColumn = 0;               // Label: that column, counted in characters from 0
     FontSpec font{};                  // a whole font; bold, fixedPitch, fontSize and color apply over it
     bool bold = false;
     bool fixedPitch = false;

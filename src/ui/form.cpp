@@ -38,7 +38,31 @@ void Form::ShowModal() {
 }
 
 void Form::Show() {
+    if (visible_) return;
     setVisibleFlag(true);
+    focusFirstIfNone();
+}
+
+namespace {
+Control* firstIn(const Container& c) {
+    for (Control* k : c.children()) {
+        if (k->canFocus() && k->effectiveVisible() && k->effectiveEnabled()) return k;
+        if (auto* inner = dynamic_cast<const Container*>(k))
+            if (Control* f = firstIn(*inner)) return f;
+    }
+    return nullptr;
+}
+} // namespace
+
+Control* Form::firstInTabOrder() const {
+    return firstIn(*this);
+}
+
+void Form::focusFirstIfNone() {
+    if (active_ != nullptr && active_->canFocus() && active_->effectiveVisible() &&
+        active_->effectiveEnabled())
+        return;
+    if (Control* c = firstInTabOrder()) c->SetFocus();
 }
 
 void Form::Hide() {

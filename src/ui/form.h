@@ -77,8 +77,14 @@ public:
     const FontSpec& Font() const { return font_; }
     void setFont(const FontSpec& f);
 
-    // The focused control, or nullptr. Changed by Control::SetFocus and by user actions.
+    // The focused control, or nullptr. Changed by Control::SetFocus and by user actions. A form
+    // that is shown (ShowModal after its activation, Show, Application::Run) with no focused
+    // control, or with one that can no longer take the focus, focuses firstInTabOrder().
     Control* ActiveControl() const { return active_; }
+    // The first control in tab order that can take the focus now (visible and enabled, not a
+    // label or a group), or nullptr. Tab order is creation order, a group's controls in their
+    // group's place.
+    Control* firstInTabOrder() const;
     MainMenu* Menu() const { return menu_; }
     // Every control of the form (groups' children included), in creation order.
     const std::vector<Control*>& controls() const { return controls_; }
@@ -89,6 +95,7 @@ private:
     friend class MainMenu;
     void setVisibleFlag(bool v);
     void changed(Property p);
+    void focusFirstIfNone();
 
     Application* app_;
     std::string caption_;

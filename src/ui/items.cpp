@@ -131,4 +131,8 @@ int Items::sortFollowing(int follow) {
     return moved;
 }
 
+char32_t baseLetter(char32_t c) {
+    return baseLower(c);
+}
+
 } // namespace ui

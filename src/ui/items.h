@@ -69,5 +69,7 @@ private:
 // The order of sorted list boxes: case-insensitive, accented letters beside their base letter;
 // texts that differ only in case or accents keep a fixed order by their Windows-1252 bytes.
 bool alphabeticalLess(std::string_view a, std::string_view b);
+// The letter a character stands for in that order: lower case, without its accent ('É' gives 'e').
+char32_t baseLetter(char32_t c);
 
 } // namespace ui

@@ -24,6 +24,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollArea>
+#include <QScrollBar>
 #include <QSet>
 #include <QTemporaryDir>
 #include <QTest>
@@ -31,6 +32,7 @@
 #include <functional>
 #include <gtest/gtest.h>
 #include <stdexcept>
+#include <vector>
 
 #include "qt/fonts.h"
 #include "qt/form_window.h"
@@ -126,6 +128,12 @@ public:
         Inside.place(0, 0);
         InsideLabel.setCaption("dentro");
         InsideLabel.place(1, 0);
+        Reading.Items().setTexts({"uno", "dos", "tres", "cuatro", "cinco", "seis", "siete", "ocho", "nueve",
+                                  "diez", "once", "doce", "trece", "catorce", "quince", "dieciséis"});
+        Reading.setWidthChars(12);
+        Reading.setHeight(60);
+        Reading.place(2, 0);
+        Reading.OnClick = [this](ui::Component*) { ++readingClicks; };
 
         Scroll1.setWidth(200);
         Scroll1.setHeight(80);
@@ -157,6 +165,7 @@ public:
     ui::GroupBox Group1{*this};
     ui::CheckBox Inside{Group1};
     ui::Label InsideLabel{Group1};
+    ui::ListBox Reading{Group1};
     ui::ScrollBox Scroll1{*this};
     ui::ListBox Sheet{Scroll1};
     ui::MainMenu Menu1{*this};
@@ -170,7 +179,7 @@ public:
     ui::Component* dropSource = nullptr;
     int buttonClicks = 0, acceptClicks = 0, cancelClicks = 0;
     int editChanges = 0, maskChanges = 0;
-    int listClicks = 0, listDblClicks = 0;
+    int listClicks = 0, listDblClicks = 0, readingClicks = 0;
     std::u32string keys;
     int comboChanges = 0, checkClicks = 0, radioClicks = 0, printClicks = 0;
 };
@@ -428,11 +437,111 @@ TEST_F(ControlsTest, ListSelectionByMouseAndKeyboard) {
     qtest_support::typeText(l, QStringLiteral("e+"));
     EXPECT_EQ(form.keys, U"e+");
     EXPECT_EQ(form.List1.ItemIndex(), 2);
-    // Inside a disabled group nothing is selectable.
+    // A key the handler leaves goes on to type-ahead: the next line starting with it, accents and
+    // case aside, selected as a keyboard move (OnClick).
+    qtest_support::typeText(l, QStringLiteral("L"));
+    EXPECT_EQ(form.List1.ItemIndex(), 4);
+    EXPECT_EQ(l->currentRow(), 4);
+    EXPECT_EQ(form.listClicks, 5);
+    qtest_support::typeText(l, QStringLiteral("l"));
+    EXPECT_EQ(form.List1.ItemIndex(), 4);
+    EXPECT_EQ(form.listClicks, 6);
+    // A disabled list takes nothing.
     form.List1.setEnabled(false);
     clickRow(0);
-    EXPECT_EQ(form.List1.ItemIndex(), 2);
-    EXPECT_EQ(form.listClicks, 4);
+    EXPECT_EQ(form.List1.ItemIndex(), 4);
+    EXPECT_EQ(form.listClicks, 6);
+}
+
+TEST_F(ControlsTest, AListInADisabledGroupIsShownForReading) {
+    QListWidget* reading = view<QListWidget>(form.Reading);
+    QGroupBox* group = view<QGroupBox>(form.Group1);
+    const QColor text = reading->palette().color(QPalette::Active, QPalette::Text);
+    const QColor title = group->palette().color(QPalette::Active, QPalette::WindowText);
+    form.Group1.setEnabled(false);
+    // Normal colours, it scrolls; the group's other controls are inert and its caption greyed.
+    EXPECT_TRUE(reading->isEnabled());
+    EXPECT_EQ(reading->palette().color(QPalette::Active, QPalette::Text), text);
+    EXPECT_TRUE(reading->verticalScrollBar()->isEnabled());
+    EXPECT_GT(reading->verticalScrollBar()->maximum(), 0);
+    EXPECT_FALSE(backend.widget(form.Inside)->isEnabled());
+    EXPECT_NE(group->palette().color(QPalette::Active, QPalette::WindowText), title);
+    // It cannot be changed nor take the focus.
+    EXPECT_EQ(reading->focusPolicy(), Qt::NoFocus);
+    QTest::mouseClick(reading->viewport(), Qt::LeftButton, {},
+                      reading->visualItemRect(reading->item(1)).center());
+    EXPECT_EQ(form.Reading.ItemIndex(), -1);
+    EXPECT_EQ(form.readingClicks, 0);
+    EXPECT_EQ(reading->currentRow(), -1);
+    EXPECT_NE(form.ActiveControl(), &form.Reading);
+    // Enabled again, it is an ordinary list.
+    form.Group1.setEnabled(true);
+    EXPECT_NE(reading->focusPolicy(), Qt::NoFocus);
+    EXPECT_TRUE(backend.widget(form.Inside)->isEnabled());
+    EXPECT_EQ(group->palette().color(QPalette::Active, QPalette::WindowText), title);
+    QTest::mouseClick(reading->viewport(), Qt::LeftButton, {},
+                      reading->visualItemRect(reading->item(1)).center());
+    EXPECT_EQ(form.Reading.ItemIndex(), 1);
+    EXPECT_EQ(form.readingClicks, 1);
+    // The list's own flag still disables it.
+    form.Reading.setEnabled(false);
+    EXPECT_FALSE(reading->isEnabled());
+}
+
+TEST_F(ControlsTest, ARadioGroupIsOneTabStopWithArrowsInside) {
+    auto radios = view<QGroupBox>(form.Radio1)->findChildren<QRadioButton*>();
+    ASSERT_EQ(radios.size(), 3);
+    QCheckBox* before = view<QCheckBox>(form.Check1);
+    before->setFocus(Qt::TabFocusReason);
+    QApplication::processEvents();
+    // Tab from the control before the group lands on its selected button, the next Tab leaves it.
+    QTest::keyClick(before, Qt::Key_Tab);
+    EXPECT_EQ(QApplication::focusWidget(), radios[0]);
+    EXPECT_EQ(form.ActiveControl(), &form.Radio1);
+    QTest::keyClick(radios[0], Qt::Key_Tab);
+    EXPECT_NE(QApplication::focusWidget(), radios[1]);
+    EXPECT_NE(QApplication::focusWidget(), radios[2]);
+    // The arrows move the selection (and run OnClick), round the group.
+    radios[0]->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(radios[0], Qt::Key_Down);
+    EXPECT_EQ(form.Radio1.ItemIndex(), 1);
+    EXPECT_EQ(form.radioClicks, 1);
+    EXPECT_EQ(QApplication::focusWidget(), radios[1]);
+    EXPECT_TRUE(radios[1]->isChecked());
+    QTest::keyClick(radios[1], Qt::Key_Right);
+    EXPECT_EQ(form.Radio1.ItemIndex(), 2);
+    QTest::keyClick(radios[2], Qt::Key_Down);
+    EXPECT_EQ(form.Radio1.ItemIndex(), 0);
+    QTest::keyClick(radios[0], Qt::Key_Up);
+    EXPECT_EQ(form.Radio1.ItemIndex(), 2);
+    EXPECT_EQ(form.radioClicks, 4);
+    // Now the group's tab stop is its new selection.
+    EXPECT_EQ(radios[2]->focusPolicy() & Qt::TabFocus, Qt::TabFocus);
+    EXPECT_EQ(radios[0]->focusPolicy() & Qt::TabFocus, 0);
+}
+
+TEST_F(ControlsTest, SizesAreLowerBoundsAndEditsFitTheirCharacters) {
+    // The mask edit holds its two positions, about as wide as them, not stretched by its column.
+    QLineEdit* mask = view<QLineEdit>(form.Mask1);
+    const int two = QFontMetrics(mask->font()).horizontalAdvance(QStringLiteral("00"));
+    EXPECT_GE(mask->width(), two + 4);
+    EXPECT_LE(mask->width(), two + 30);
+    // A pixel width the model gives is a lower bound: a longer caption widens the button.
+    form.Button1.setWidth(30);
+    form.Button1.setCaption("&Pulsar con un texto mucho más largo");
+    QApplication::processEvents();
+    QPushButton* b = view<QPushButton>(form.Button1);
+    EXPECT_GE(b->width(),
+              QFontMetrics(b->font()).horizontalAdvance(QStringLiteral("Pulsar con un texto mucho")));
+    form.Button1.setCaption("-");
+    form.Button1.setWidth(90);
+    QApplication::processEvents();
+    EXPECT_GE(b->width(), 90);
+    // A list is as wide as its longest line.
+    form.List1.Items().Add(std::string(70, 'W'));
+    QApplication::processEvents();
+    EXPECT_GE(list()->viewport()->width(), QFontMetrics(list()->font()).horizontalAdvance(QString(70, 'W')));
+    EXPECT_FALSE(list()->horizontalScrollBar()->isVisible());
 }
 
 // A double click as the desktop delivers it: press, release, then the double-click event. The
@@ -477,6 +586,7 @@ TEST_F(ControlsTest, DragFromPoolLabelDropsByTheModelsRules) {
     QLabel* pool = view<QLabel>(form.Pool);
     QLabel* target = view<QLabel>(form.Target);
     int drags = 0;
+    std::vector<bool> rowsSeen;
     // The offscreen platform has no drag loop: deliver the drop where the person would release.
     backend.setDragRunner([&](QDrag& drag) {
         ++drags;
@@ -485,9 +595,25 @@ TEST_F(ControlsTest, DragFromPoolLabelDropsByTheModelsRules) {
         QApplication::sendEvent(target, &enter);
         QDragMoveEvent move(at, Qt::MoveAction, drag.mimeData(), Qt::LeftButton, Qt::NoModifier);
         QApplication::sendEvent(target, &move);
-        if (!move.isAccepted()) return;
+        // While the drop is possible the target's row is highlighted, the pool's row too (the
+        // same grid row); a refused target shows none.
+        QWidget* row = window->dropRow();
+        rowsSeen.push_back(row != nullptr);
+        if (row != nullptr) {
+            const QRect band(row->mapTo(window, QPoint(0, 0)), row->size());
+            EXPECT_TRUE(band.contains(QRect(target->mapTo(window, QPoint(0, 0)), target->size())));
+            EXPECT_TRUE(band.contains(QRect(pool->mapTo(window, QPoint(0, 0)), pool->size())));
+            EXPECT_FALSE(band.intersects(QRect(view<QWidget>(form.Title)->mapTo(window, QPoint(0, 0)),
+                                               view<QWidget>(form.Title)->size())));
+        }
+        if (!move.isAccepted()) {
+            QDragLeaveEvent leave;
+            QApplication::sendEvent(target, &leave);
+            return;
+        }
         QDropEvent drop(QPointF(at), Qt::MoveAction, drag.mimeData(), Qt::LeftButton, Qt::NoModifier);
         QApplication::sendEvent(target, &drop);
+        EXPECT_EQ(window->dropRow(), nullptr);
     });
     auto dragLabel = [&](QLabel* from) {
         QTest::mousePress(from, Qt::LeftButton, {}, QPoint(2, 2));
@@ -505,6 +631,7 @@ TEST_F(ControlsTest, DragFromPoolLabelDropsByTheModelsRules) {
     form.acceptDrops = true;
     dragLabel(pool);
     EXPECT_EQ(drags, 2);
+    EXPECT_EQ(rowsSeen, (std::vector<bool>{false, true}));
     EXPECT_EQ(form.drops, 1);
     EXPECT_EQ(form.overSender, &form.Target);
     EXPECT_EQ(form.dropSender, &form.Target);

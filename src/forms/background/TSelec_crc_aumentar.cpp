@@ -1,6 +1,7 @@
 #include "forms/background/TSelec_crc_aumentar.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "core/reglas_crc.h"
 #include "core/texto.h"
@@ -96,6 +97,13 @@ TSelec_crc_aumentar::TSelec_crc_aumentar(Programa& programa) : ui::Form(programa
              {f.temporal, f.potencial, f.desarrollo, f.normal, f.raza, f.especial, f.total})
             celda->design({.caption = "XXXXXXXX", .at = {r, columna++}, .fixedPitch = true, .widthChars = 8});
     }
+    // The headings of the cell columns start over the first character of their cells.
+    const std::pair<ui::Label*, ui::Label*> sobre[] = {
+        {&Label3, &Label22}, {&Label4, &Label32}, {&Label5, &Label42},  {&Label6, &Label42},
+        {&Label8, &Label52}, {&Label9, &Label62}, {&Label10, &Label72}, {&Label11, &Label82},
+    };
+    for (const auto& [cabecera, celda] : sobre) cabecera->placeOver(*celda, 0);
+
     BitBtn1.design({.caption = "&Cancelar", .at = {1, 0}, .glyph = "cancel"});
     BitBtn1.OnClick = ui::handler(this, &TSelec_crc_aumentar::BitBtn1Click);
     BitBtn2.design({.caption = "&Aceptar", .at = {1, 1}, .glyph = "ok", .isDefault = true});

@@ -13,30 +13,21 @@ Tselec_habilidad_secundaria_hoja::Tselec_habilidad_secundaria_hoja(Programa& pro
     setName("Tselec_habilidad_secundaria_hoja");
     setCaption("SELECCIONA HABILIDAD");
 
-    // The headings stand over the columns of the skill lines.
-    const struct {
-        ui::Label& label;
-        const char* texto;
-        int columnas;
-    } cabeceras[] = {
-        {Label1, "Capacidad/Habilidad", 3},
-        {Label2, "Coste", 1},
-        {Label3, "5/Rango", 1},
-        {Label4, "2/Rango", 1},
-        {Label5, "Car.", 1},
-        {Label6, "Niv.", 1},
-        {Label7, "Obj.", 1},
-        {Label8, "Var.", 1},
-        {Label9, "Var.", 1},
-        {Label10, "Total", 1},
-    };
-    int columna = 0;
-    for (const auto& c : cabeceras) {
-        c.label.design({.caption = c.texto, .at = {0, columna, 1, c.columnas}, .bold = true});
-        columna += c.columnas;
-    }
+    constexpr int columna = 3;
     ListBox1.design(
         {.at = {1, 0, 1, columna}, .itemHeight = alto_linea_fija, .font = fuente_fija, .widthChars = 86});
+    // The headings of the skill lines, each over its column; the rank bonus has none here.
+    ui::Label* cabeceras[] = {&Label1, &Label2, &Label3, &Label4, &Label5,
+                              &Label6, &Label7, &Label8, &Label9, &Label10};
+    int numero = 0;
+    for (const Cabecera_linea& c : cabeceras_linea_habilidad) {
+        if (c.texto == "Rango") continue;
+        cabeceras[numero++]->design({.caption = std::string(c.texto),
+                                     .at = {0, 0, 1, columna},
+                                     .over = &ListBox1,
+                                     .overColumn = c.columna,
+                                     .bold = true});
+    }
     BitBtn2.design({.caption = "&Cancelar", .at = {2, columna - 2}, .glyph = "cancel"});
     BitBtn2.OnClick = ui::handler(this, &Tselec_habilidad_secundaria_hoja::BitBtn2Click);
     BitBtn3.design({.caption = "&Aceptar", .at = {2, columna - 1}, .glyph = "ok", .isDefault = true});

@@ -43,24 +43,30 @@ TSelec_armadura::TSelec_armadura(Programa& programa) : ui::Form(programa.app()),
     setName("TSelec_armadura");
     setCaption("SELECCIONA ARMADURA");
 
-    // Headings of up to three lines over the list's columns.
-    const std::pair<ui::Label&, const char*> cabeceras[] = {
-        {Label1, "Tipo de\narmadura"},
-        {Label2, "Mod. min.\na las\nmaniobras"},
-        {Label3, "Mod. Máx\na las\nmaniobras"},
-        {Label4, "Ataques\ncon\nproyectiles"},
-        {Label5, "Penalización\na la \nrapidez"},
-    };
-    int columna = 0;
-    for (auto [label, texto] : cabeceras)
-        label.design({.caption = texto,
-                      .at = {0, columna++},
-                      .wordWrap = true,
-                      .bold = true,
-                      .align = ui::Align::Center});
     std::vector<std::string> lineas;
     for (int tipo = 1; tipo <= numero_tipos_armadura; ++tipo) lineas.push_back(linea_armadura(tipo));
     ListBox1.design({.at = {1, 0, 5, 5}, .items = lineas, .font = fuente_fija, .widthChars = 44});
+    // Headings of up to three lines, in one cell over the list, each starting over the first
+    // digit its column can have (the numbers end at the line's columns 3, 13, 23, 32 and 42).
+    const struct {
+        ui::Label& label;
+        const char* texto;
+        int columna;
+    } cabeceras[] = {
+        {Label1, "Tipo de\narmadura", 0},
+        {Label2, "Mod. min.\na las\nmaniobras", 10},
+        {Label3, "Mod. Máx\na las\nmaniobras", 20},
+        {Label4, "Ataques\ncon\nproyectiles", 30},
+        {Label5, "Penalización\na la \nrapidez", 41},
+    };
+    for (const auto& c : cabeceras)
+        c.label.design({.caption = c.texto,
+                        .at = {0, 0, 1, 5},
+                        .wordWrap = true,
+                        .over = &ListBox1,
+                        .overColumn = c.columna,
+                        .bold = true,
+                        .align = ui::Align::Center});
     ListBox1.OnDblClick = ui::handler(this, &TSelec_armadura::BitBtn2Click);
     Label11.design({.caption = "Coste", .at = {0, 6}});
     Label12.design({.caption = "Grados\nactuales", .at = {0, 7}, .wordWrap = true});

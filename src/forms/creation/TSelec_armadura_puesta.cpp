@@ -51,9 +51,14 @@ TSelec_armadura_puesta::TSelec_armadura_puesta(Programa& programa)
     : ui::Form(programa.app()), programa_(programa) {
     setName("TSelec_armadura_puesta");
     setCaption("SELECCION LA ARMADURA PUESTA");
-    Label1.design({.caption = "Tipo de\narmadura", .wordWrap = true});
-    Label2.design({.caption = "Penalización\nal  movimiento", .at = {0, 1}, .wordWrap = true});
     ListBox1.design({.at = {1, 0, 6, 2}, .font = fuente_fija, .widthChars = 20});
+    // The headings over the name and over the penalty, which ends at the line's column 16.
+    Label1.design({.caption = "Tipo de\narmadura", .at = {0, 0, 1, 2}, .wordWrap = true, .over = &ListBox1});
+    Label2.design({.caption = "Penalización\nal  movimiento",
+                   .at = {0, 0, 1, 2},
+                   .wordWrap = true,
+                   .over = &ListBox1,
+                   .overColumn = 10});
     ListBox1.OnClick = ui::handler(this, &TSelec_armadura_puesta::ListBox1Click);
     ListBox1.OnDblClick = ui::handler(this, &TSelec_armadura_puesta::BitBtn3Click);
 

@@ -1,6 +1,8 @@
 #include "forms/development/TPoner_cruces.h"
 #include "forms/common/fuente_fija.h"
 
+#include <iterator>
+
 #include "core/aprendizaje.h"
 #include "core/linea_habilidad.h"
 #include "core/lista_habilidades.h"
@@ -42,29 +44,23 @@ TPoner_cruces::TPoner_cruces(Programa& programa) : ui::Form(programa.app()), pro
     setClientSize(632, 422);
     setCentered(true);
 
-    struct Cabecera {
-        ui::Label& label;
-        const char* texto;
-    } cabeceras[] = {
-        {Label1, "Capacidad/Habilidad"},
-        {Label2, "Coste"},
-        {Label3, "5/Rango"},
-        {Label4, "2/Rango"},
-        {Label5, "Rango"},
-        {Label6, "Car."},
-        {Label7, "Niv."},
-        {Label8, "Obj."},
-        {Label10, "Var."},
-        {Label9, "Var."},
-        {Label11, "Total"},
-    };
-    int columna = 0;
-    for (auto& c : cabeceras) c.label.design({.caption = c.texto, .at = {0, columna++}, .bold = true});
-    ListBox1.design({.at = {1, 0, 1, columna},
+    // The list and the grid of the buttons below it; the headings share one cell over the list,
+    // each over its column of the lines.
+    constexpr int columnas = 9;
+    ListBox1.design({.at = {1, 0, 1, columnas},
                      .itemHeight = alto_linea_fija,
                      .font = fuente_fija,
                      .width = 623,
                      .height = 273});
+    ui::Label* cabeceras[] = {&Label1, &Label2, &Label3,  &Label4, &Label5, &Label6,
+                              &Label7, &Label8, &Label10, &Label9, &Label11};
+    static_assert(std::size(cabeceras) == std::size(cabeceras_linea_habilidad));
+    for (std::size_t i = 0; i < std::size(cabeceras); ++i)
+        cabeceras[i]->design({.caption = std::string(cabeceras_linea_habilidad[i].texto),
+                              .at = {0, 0, 1, columnas},
+                              .over = &ListBox1,
+                              .overColumn = cabeceras_linea_habilidad[i].columna,
+                              .bold = true});
     ListBox1.OnKeyPress = ui::handler(this, &TPoner_cruces::ListBox1KeyPress);
     Label12.design({.caption = "Puntos de desarrollo:", .at = {2, 0, 1, 2}});
 

@@ -29,7 +29,8 @@ TForm37::TForm37(Programa& programa) : ui::Form(programa.app()), programa_(progr
     setCentered(true);
     setBackgroundColor(ui::Color::White);
     ScrollBox1.design({.width = 609, .height = 409});
-    ListBox1.design({.itemHeight = alto_linea_fija, .font = fuente_fija, .width = 861, .height = 1377});
+    // The list fills the scroll box and scrolls its lines itself.
+    ListBox1.design({.itemHeight = alto_linea_fija, .font = fuente_fija});
 
     const struct {
         ui::MenuItem& item;

@@ -25,9 +25,9 @@ TOpciones::TOpciones(Programa& programa) : ui::Form(programa.app()), programa_(p
         {.caption = "Tratar enanos alquimistas com clerigos con listas básicas de alquimista", .at = {4, 0}});
     // The initial selections are those of the default rules.
     muestra(opciones_reglas{});
-    BitBtn2.design({.caption = "&Cancelar", .at = {1, 0}});
+    BitBtn2.design({.caption = "&Cancelar", .at = {1, 0}, .glyph = "cancel"});
     BitBtn2.OnClick = ui::handler(this, &TOpciones::BitBtn2Click);
-    BitBtn3.design({.caption = "&Aceptar", .at = {1, 1}, .isDefault = true});
+    BitBtn3.design({.caption = "&Aceptar", .at = {1, 1}, .glyph = "ok", .isDefault = true});
     BitBtn3.OnClick = ui::handler(this, &TOpciones::BitBtn3Click);
 
     OnActivate = ui::handler(this, &TOpciones::FormActivate);

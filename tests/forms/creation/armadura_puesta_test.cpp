@@ -9,6 +9,7 @@
 #include "core/linea_habilidad.h"
 #include "core/movimiento.h"
 #include "core/tablas.h"
+#include "core/texto.h"
 #include "forms/creation/TAsigna_coste_armas.h"
 #include "forms/creation/TIntroduce_crc.h"
 #include "forms/creation/TSelec_armadura.h"
@@ -114,7 +115,12 @@ TEST(TSelec_armadura_puesta, Diseno) {
     EXPECT_EQ(d.Label1.Caption(), "Tipo de\narmadura");
     EXPECT_EQ(d.Label2.Caption(), "Penalización\nal  movimiento");
     EXPECT_LT(d.Label1.cell().row, d.ListBox1.cell().row);
-    EXPECT_LT(d.Label1.cell().column, d.Label2.cell().column);
+    // Over the list: the name from its first column, the penalty over the numbers' side.
+    EXPECT_EQ(d.Label1.over(), &d.ListBox1);
+    EXPECT_EQ(d.Label2.over(), &d.ListBox1);
+    EXPECT_EQ(d.Label1.overColumn(), 0);
+    EXPECT_GT(d.Label2.overColumn(), ancho("CO: At-20"));
+    EXPECT_LE(d.Label2.overColumn(), ancho(linea_armadura_puesta("CO: At-20", -100)) - 4);
     EXPECT_EQ(d.Label3.Caption(), "Armadura seleccionada:");
     EXPECT_EQ(d.Label7.Caption(), "Movimiento con armadura:");
     EXPECT_EQ(d.Label8.Caption(), "Carga con armadura:");
