@@ -27,7 +27,12 @@ TEST(Design, SetsWhatItNamesAndLeavesTheRest) {
     f.RadioGroup1.OnClick = [&](ui::Component*) { ++clicks; };
 
     f.GroupBox1.design({.caption = "Raza: ", .at = {1, 7, 3, 1}});
-    f.Label1.design({.caption = "0 por nivel", .dragSource = true, .bold = true, .align = ui::Align::Center});
+    f.Label1.design({.caption = "0 por nivel",
+                     .dragSource = true,
+                     .over = &f.ListBox1,
+                     .overColumn = 7,
+                     .bold = true,
+                     .align = ui::Align::Center});
     f.BitBtn1.design({.caption = "&Siguiente", .at = {13, 5, 1, 3}, .glyph = "next", .isDefault = true});
     f.MaskEdit1.design({.mask = "999;0;_"});
     f.MaskEdit2.design({.mask = "99;1;_", .widthChars = 5});
@@ -45,6 +50,8 @@ TEST(Design, SetsWhatItNamesAndLeavesTheRest) {
     EXPECT_TRUE(f.Label1.Bold());
     EXPECT_TRUE(f.Label1.DragSource());
     EXPECT_FALSE(f.Label1.WordWrap());
+    EXPECT_EQ(f.Label1.over(), &f.ListBox1);
+    EXPECT_EQ(f.Label1.overColumn(), 7);
     EXPECT_EQ(f.Label1.Alignment(), ui::Align::Center);
     EXPECT_EQ(f.Label1.FontColor(), ui::Color::Default);
     EXPECT_EQ(f.BitBtn1.Glyph(), "next");
