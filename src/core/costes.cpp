@@ -1,7 +1,8 @@
 #include "core/costes.h"
 
+#include <cstdio>
 #include <filesystem>
-#include <fstream>
+#include <memory>
 #include <stdexcept>
 #include <system_error>
 
@@ -28,11 +29,12 @@ void t_costes::carga_costes(const std::string& ruta) {
     std::error_code ec;
     if (fs::is_directory(ruta, ec))
         throw std::runtime_error("File not found: \"" + ruta + "\" (" + esperado() + ")");
-    std::ifstream f(ruta, std::ios::binary);
+    // Read with stdio: the stream library's locale set-up would cost the start-up more than the
+    // read itself.
+    std::unique_ptr<std::FILE, int (*)(std::FILE*)> f(std::fopen(ruta.c_str(), "rb"), &std::fclose);
     if (!f) throw std::runtime_error("File not found: \"" + ruta + "\" (" + esperado() + ")");
     std::string bytes(tamano_fichero, '\0');
-    f.read(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-    const auto leidos = static_cast<std::size_t>(f.gcount());
+    const std::size_t leidos = std::fread(bytes.data(), 1, bytes.size(), f.get());
     if (leidos < tamano_fichero)
         throw std::runtime_error("Read beyond end of file: \"" + ruta + "\" holds " + std::to_string(leidos) +
                                  " bytes, " + esperado());

@@ -155,7 +155,7 @@ void View::syncCommon(ui::Property p) {
         w->setEnabled(control_.Enabled());
         break;
     case ui::Property::Appearance: {
-        applyFont(controlFont(control_.form().Font(), control_.Font(), QApplication::font()));
+        applyFont(controlFont(control_.form().Font(), control_.Font(), QApplication::font(), showsText()));
         QPalette pal;
         const QColor c = colorOf(control_.FontColor());
         if (c.isValid())
@@ -486,7 +486,12 @@ ListView::ListView(FormWindow& w, ui::ListBox& l, QWidget* parent) : QListWidget
     setItemDelegate(new RowHeight(this));
 }
 
+bool ListView::showsText() const {
+    return !list().Items().empty();
+}
+
 void ListView::applyFont(const QFont& f) {
+    fixedPending_ = !showsText() && wantsFixedPitch(control().form().Font(), control().Font());
     setFont(f);
     static_cast<RowHeight*>(itemDelegate())->height = list().ItemHeight();
     doItemsLayout();
@@ -511,6 +516,7 @@ void ListView::showSelection() {
 void ListView::sync(ui::Property p) {
     switch (p) {
     case ui::Property::Items: {
+        if (fixedPending_ && showsText()) syncCommon(ui::Property::Appearance);
         {
             // Item by item, so that filling a shown list line after line stays cheap.
             QtBackend::Syncing guard(backend());

@@ -48,6 +48,8 @@ protected:
     // Visible, Enabled, font and colour, size hints.
     void syncCommon(ui::Property p);
     virtual void applyFont(const QFont& f);
+    // Whether the control shows text now (a list with no items shows none).
+    virtual bool showsText() const { return true; }
     bool live() const;
 
 private:
@@ -128,9 +130,12 @@ protected:
     void mouseDoubleClickEvent(QMouseEvent* e) override;
     void keyPressEvent(QKeyEvent* e) override;
     void applyFont(const QFont& f) override;
+    bool showsText() const override;
 
 private:
     ui::ListBox& list() const { return static_cast<ui::ListBox&>(control()); }
+    // The fixed-pitch family is chosen when the first item arrives (the main window starts empty).
+    bool fixedPending_ = false;
     void showSelection();
     int rowAt(const QPoint& p) const;
 };
