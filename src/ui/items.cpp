@@ -13,7 +13,7 @@ namespace {
 // Base letter of a Latin-1 or Windows-1252 accented letter, lower case.
 char32_t baseLower(char32_t c) {
     static const std::u32string_view with = U"ÀÁÂÃÄÅàáâãäåÈÉÊËèéêëÌÍÎÏìíîïÒÓÔÕÖØòóôõöøÙÚÛÜùúûüÝýÿÇçÑñŠšŽžŸ";
-    static const std::u32string_view base = U"aaaaaaaaaaaaeeeeeeeeiiiiiiiiooooooooooooouuuuuuuuyyyccnnsszzy";
+    static const std::u32string_view base = U"aaaaaaaaaaaaeeeeeeeeiiiiiiiioooooooooooouuuuuuuuyyyccnnsszzy";
     auto p = with.find(c);
     if (p != std::u32string_view::npos) return base[p];
     if (c >= U'A' && c <= U'Z') return c - U'A' + U'a';

@@ -113,6 +113,103 @@ TEST(Items, SortedListsUseAlphabeticalOrder) {
     EXPECT_EQ(m.Items()[3], "0");
 }
 
+// The collation order of sorted lists on a table of names, in the order they must come out:
+// blanks and digits before letters, letters without regard to case, accented letters (capitals
+// too) beside their base letter, a shorter text before a longer one it begins, and texts of the
+// same letters in the order of their code-page bytes (capitals first, then accented ones).
+const std::vector<std::string> nombres_en_orden = {
+    "",
+    "  Ágil",
+    "10 rangos",
+    "2 armas",
+    "Acrobacias",
+    "Agil",
+    "agil",
+    "Ágil",
+    "ágil",
+    "Árbol",
+    "Arco",
+    "Çaba",
+    "Cabalgar",
+    "Con. círculos",
+    "Con. comercio",
+    "Conocimientos",
+    "Habilidad con destino",
+    "HD: Rayo de descarga",
+    "Meditación curación",
+    "Meditación Ki",
+    "Nadar",
+    "Nandu",
+    "Ñandú",
+    "ñandú",
+    "Øre",
+    "Orientación",
+    "Saber",
+    "Šable",
+    "Úlcera",
+    "Ùltimo",
+    "Ýr",
+    "Žen",
+    "Zurdo",
+    "zurdo",
+    "ªrango",
+    "• Línea",
+};
+
+TEST(Items, SortedListsKeepTheCollationOrderOfATableOfNames) {
+    const std::vector<std::string>& orden = nombres_en_orden;
+    const int n = static_cast<int>(orden.size());
+    for (int i = 0; i < n; ++i)
+        for (int j = 0; j < n; ++j) {
+            SCOPED_TRACE(orden[static_cast<std::size_t>(i)] + " / " + orden[static_cast<std::size_t>(j)]);
+            EXPECT_EQ(
+                ui::alphabeticalLess(orden[static_cast<std::size_t>(i)], orden[static_cast<std::size_t>(j)]),
+                i < j);
+        }
+
+    // Added in several orders, one by one or sorted afterwards: the same order, data following.
+    std::vector<std::vector<int>> entradas = {{}, {}, {}};
+    for (int i = 0; i < n; ++i) {
+        entradas[0].push_back(n - 1 - i);
+        entradas[1].push_back(i * 7 % n);
+        entradas[2].push_back(i % 2 == 0 ? i / 2 : n - 1 - i / 2);
+    }
+    ui::Application app;
+    ui::Form f(app);
+    for (const std::vector<int>& entrada : entradas)
+        for (bool despues : {false, true}) {
+            SCOPED_TRACE(std::to_string(entrada[1]) + (despues ? " sorted afterwards" : " added sorted"));
+            ui::ListBox l(f);
+            l.setSorted(!despues);
+            for (int k : entrada) l.Items().Add(orden[static_cast<std::size_t>(k)], k);
+            if (despues) l.setSorted(true);
+            ASSERT_EQ(l.Items().texts(), orden);
+            for (int i = 0; i < n; ++i) EXPECT_EQ(l.Items().Data(i), i);
+        }
+
+    // Each name twice: equal texts stay in the order they came, a new one after its equals.
+    ui::ListBox l(f);
+    l.setSorted(true);
+    for (int vuelta = 0; vuelta < 2; ++vuelta)
+        for (int k : entradas[1]) {
+            const int en = l.Items().Add(orden[static_cast<std::size_t>(k)], 100 * vuelta + k);
+            // The index given back is where the new item stands.
+            EXPECT_EQ(l.Items().Data(en), 100 * vuelta + k);
+        }
+    for (int i = 0; i < 2 * n; ++i) {
+        EXPECT_EQ(l.Items()[i], orden[static_cast<std::size_t>(i / 2)]);
+        EXPECT_EQ(l.Items().Data(i), 100 * (i % 2) + i / 2);
+    }
+    // Deleted, replaced and added again: each new item finds its place among the rest.
+    l.Items().Delete(2 * 22);
+    l.Items().Delete(0);
+    EXPECT_EQ(l.Items().Add("Ñandú", -1), 2 * 22);
+    l.Items().setAt(0, "zz");
+    EXPECT_EQ(l.Items()[0], "zz"); // replaced in place, not moved
+    EXPECT_EQ(l.Items().Add("Cabalgar", -2), 2 * 12 + 1);
+    EXPECT_EQ(l.Items().Data(2 * 12 + 1), -2);
+}
+
 TEST(Items, RadioItemsReplacedAtRunTimeClearTheSelectionQuietly) {
     ui::Application app;
     ui::Form f(app);
