@@ -520,10 +520,10 @@ void ListView::sync(ui::Property p) {
         {
             // Item by item, so that filling a shown list line after line stays cheap.
             QtBackend::Syncing guard(backend());
-            const std::vector<std::string>& texts = list().Items().texts();
-            const int n = static_cast<int>(texts.size());
+            const ui::Items& items = list().Items();
+            const int n = items.Count();
             for (int i = 0; i < n; ++i) {
-                const QString t = qs(texts[static_cast<std::size_t>(i)]);
+                const QString t = qs(items[i]);
                 if (i >= count())
                     addItem(t);
                 else if (item(i)->text() != t)
@@ -619,7 +619,8 @@ void ComboView::sync(ui::Property p) {
         {
             QtBackend::Syncing guard(backend());
             clear();
-            for (const std::string& t : combo().Items().texts()) addItem(qs(t));
+            const ui::Items& items = combo().Items();
+            for (int i = 0; i < items.Count(); ++i) addItem(qs(items[i]));
         }
         showSelection();
         break;

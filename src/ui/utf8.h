@@ -7,6 +7,12 @@ namespace ui::detail {
 
 // Code points of a UTF-8 text; a malformed byte gives U+FFFD.
 std::u32string decode(std::string_view s);
+// The code point that starts at byte i (U+FFFD for a malformed byte); i moves past it.
+char32_t next(std::string_view s, std::size_t& i);
+// Appends the UTF-8 bytes of c.
+void append(std::string& out, char32_t c);
+// Writes the UTF-8 bytes of c (at most four) at out; returns the end of what it wrote.
+char* encodeTo(char* out, char32_t c);
 std::string encode(std::u32string_view s);
 std::string encode(char32_t c);
 // Number of characters.

@@ -1,6 +1,7 @@
 // Item lists, selections, sorting, groups and focus.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -208,6 +209,123 @@ TEST(Items, SortedListsKeepTheCollationOrderOfATableOfNames) {
     EXPECT_EQ(l.Items()[0], "zz"); // replaced in place, not moved
     EXPECT_EQ(l.Items().Add("Cabalgar", -2), 2 * 12 + 1);
     EXPECT_EQ(l.Items().Data(2 * 12 + 1), -2);
+}
+
+// Lists of thousands of items, against a plain vector doing the same: adds (sorted or not),
+// inserts, deletions and replacements in a fixed pseudo-random order; every index read back in
+// order, backwards and out of order.
+TEST(Items, LongListsKeepTheirOrderThroughEveryChange) {
+    unsigned semilla = 12345;
+    auto azar = [&semilla](unsigned n) {
+        semilla = semilla * 1103515245u + 12345u;
+        return (semilla >> 8) % n;
+    };
+    const std::vector<std::string> partes = {"Ágil",  "agil",  "Arco", "ñandú", "Nadar",
+                                             "Zurdo", "zurdo", "Øre",  ""};
+    auto nombre = [&] { return partes[azar(9)] + partes[azar(9)] + std::to_string(azar(50)); };
+    using Item = std::pair<std::string, int>;
+    auto compara = [](const ui::ListBox& l, const std::vector<Item>& ref) {
+        ASSERT_EQ(l.Items().Count(), static_cast<int>(ref.size()));
+        std::vector<std::string> textos;
+        for (const Item& i : ref) textos.push_back(i.first);
+        EXPECT_EQ(l.Items().texts(), textos);
+        for (int i = 0; i < l.Items().Count(); ++i) {
+            EXPECT_EQ(l.Items()[i], ref[static_cast<std::size_t>(i)].first) << i;
+            EXPECT_EQ(l.Items().Data(i), ref[static_cast<std::size_t>(i)].second) << i;
+        }
+        for (int i = l.Items().Count() - 1; i >= 0; i -= 3)
+            EXPECT_EQ(l.Items()[i], ref[static_cast<std::size_t>(i)].first);
+        for (int k = 0; k < l.Items().Count(); ++k) {
+            const int i = static_cast<int>((static_cast<long>(k) * 7919) % l.Items().Count());
+            EXPECT_EQ(l.Items().Data(i), ref[static_cast<std::size_t>(i)].second);
+        }
+    };
+    const auto menor = [](const Item& a, const Item& b) { return ui::alphabeticalLess(a.first, b.first); };
+
+    ui::Application app;
+    ui::Form f(app);
+    ui::ListBox ordenada(f);
+    ordenada.setSorted(true);
+    std::vector<Item> ref;
+    for (int paso = 0; paso < 3000; ++paso) {
+        if (!ref.empty() && azar(4) == 0) {
+            const int i = static_cast<int>(azar(static_cast<unsigned>(ref.size())));
+            ordenada.Items().Delete(i);
+            ref.erase(ref.begin() + i);
+        } else {
+            Item nuevo{nombre(), paso};
+            const auto at = std::upper_bound(ref.begin(), ref.end(), nuevo, menor);
+            const int esperado = static_cast<int>(at - ref.begin());
+            ref.insert(at, nuevo);
+            ASSERT_EQ(ordenada.Items().Add(nuevo.first, nuevo.second), esperado) << paso;
+        }
+    }
+    compara(ordenada, ref);
+    EXPECT_EQ(ordenada.Items().IndexOf(ref[700].first),
+              static_cast<int>(std::find_if(ref.begin(), ref.end(),
+                                            [&](const Item& i) { return i.first == ref[700].first; }) -
+                               ref.begin()));
+
+    ui::ListBox libre(f);
+    ref.clear();
+    for (int paso = 0; paso < 3000; ++paso) {
+        const unsigned que = azar(6);
+        if (!ref.empty() && que == 0) {
+            const int i = static_cast<int>(azar(static_cast<unsigned>(ref.size())));
+            libre.Items().Delete(i);
+            ref.erase(ref.begin() + i);
+        } else if (!ref.empty() && que == 1) {
+            const int i = static_cast<int>(azar(static_cast<unsigned>(ref.size())));
+            ref[static_cast<std::size_t>(i)].first = nombre();
+            libre.Items().setAt(i, ref[static_cast<std::size_t>(i)].first);
+        } else if (que == 2) {
+            const int i = static_cast<int>(azar(static_cast<unsigned>(ref.size() + 1)));
+            ref.insert(ref.begin() + i, Item{nombre(), paso});
+            libre.Items().Insert(i, ref[static_cast<std::size_t>(i)].first, paso);
+        } else {
+            ref.emplace_back(nombre(), paso);
+            EXPECT_EQ(libre.Items().Add(ref.back().first, paso), static_cast<int>(ref.size()) - 1);
+        }
+    }
+    compara(libre, ref);
+    // Sorted afterwards: stably, and new items then find their places.
+    libre.setSorted(true);
+    std::stable_sort(ref.begin(), ref.end(), menor);
+    compara(libre, ref);
+    for (int paso = 0; paso < 500; ++paso) {
+        Item nuevo{nombre(), -paso};
+        const auto at = std::upper_bound(ref.begin(), ref.end(), nuevo, menor);
+        const int esperado = static_cast<int>(at - ref.begin());
+        ref.insert(at, nuevo);
+        ASSERT_EQ(libre.Items().Add(nuevo.first, nuevo.second), esperado);
+    }
+    compara(libre, ref);
+    libre.Items().Clear();
+    EXPECT_TRUE(libre.Items().empty());
+    EXPECT_EQ(libre.Items().Add("x"), 0);
+
+    // Filled and emptied again and again (the keys of deleted items make room for new ones), with
+    // texts replaced in the sorted list now and then: still in order.
+    ui::ListBox vuelve(f);
+    vuelve.setSorted(true);
+    ref.clear();
+    for (int vuelta = 0; vuelta < 4; ++vuelta) {
+        for (int k = 0; k < 1500; ++k) {
+            Item nuevo{nombre() + nombre(), 10000 * vuelta + k};
+            const auto at = std::upper_bound(ref.begin(), ref.end(), nuevo, menor);
+            const int esperado = static_cast<int>(at - ref.begin());
+            ref.insert(at, nuevo);
+            ASSERT_EQ(vuelve.Items().Add(nuevo.first, nuevo.second), esperado);
+        }
+        while (ref.size() > 20) {
+            const int i = static_cast<int>(azar(static_cast<unsigned>(ref.size())));
+            vuelve.Items().Delete(i);
+            ref.erase(ref.begin() + i);
+        }
+        // A text replaced by itself keeps its place and its key.
+        vuelve.Items().setAt(3, ref[3].first);
+    }
+    compara(vuelve, ref);
 }
 
 TEST(Items, RadioItemsReplacedAtRunTimeClearTheSelectionQuietly) {
