@@ -250,18 +250,24 @@ BENCHMARK(desmonta_forma)
 
 // --- The summary ---
 
-// Keeps the time of every run (seconds per iteration) beside the console's own table.
+// Keeps the time of every run (seconds per iteration) beside the console's own table; with
+// repetitions, their median.
 class Recorder : public benchmark::ConsoleReporter {
 public:
     void ReportRuns(const std::vector<Run>& runs) override {
-        for (const Run& r : runs)
-            if (r.run_type == Run::RT_Iteration && !r.error_occurred)
-                times_[r.benchmark_name()].push_back(r.GetAdjustedRealTime() /
-                                                     benchmark::GetTimeUnitMultiplier(r.time_unit));
+        for (const Run& r : runs) {
+            if (r.error_occurred) continue;
+            const double s = r.GetAdjustedRealTime() / benchmark::GetTimeUnitMultiplier(r.time_unit);
+            if (r.run_type == Run::RT_Iteration)
+                times_[r.benchmark_name()].push_back(s);
+            else if (r.aggregate_name == "median")
+                medians_[r.run_name.str()] = s;
+        }
         ConsoleReporter::ReportRuns(runs);
     }
-    // Median over the repetitions; negative when the benchmark did not run.
+    // Negative when the benchmark did not run.
     double seconds(const std::string& name) const {
+        if (auto m = medians_.find(name); m != medians_.end()) return m->second;
         auto it = times_.find(name);
         if (it == times_.end() || it->second.empty()) return -1;
         std::vector<double> v = it->second;
@@ -271,6 +277,7 @@ public:
 
 private:
     std::map<std::string, std::vector<double>> times_;
+    std::map<std::string, double> medians_;
 };
 
 void meta(const char* what, double figure, double goal, const char* unit, double scale) {
