@@ -15,6 +15,7 @@
 #include <random>
 #include <stdexcept>
 #include <string>
+#include <unistd.h>
 #include <vector>
 
 #include "core/catalogo.h"
@@ -254,6 +255,8 @@ BENCHMARK(desmonta_forma)
 // repetitions, their median.
 class Recorder : public benchmark::ConsoleReporter {
 public:
+    // Colours only on a terminal.
+    Recorder() : ConsoleReporter(isatty(STDOUT_FILENO) ? OO_ColorTabular : OO_Tabular) {}
     void ReportRuns(const std::vector<Run>& runs) override {
         for (const Run& r : runs) {
             if (r.error_occurred) continue;

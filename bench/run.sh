@@ -13,5 +13,5 @@ echo "== start-up =="
 build/bench/bench/startup_harness "$@"
 echo
 echo "== headless =="
-build/bench/bench/headless_bench --benchmark_color=false --benchmark_repetitions=3 \
+build/bench/bench/headless_bench --benchmark_repetitions=3 \
   --benchmark_display_aggregates_only=true --benchmark_min_time=0.2
