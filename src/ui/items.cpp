@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <array>
 #include <cstring>
-#include <numeric>
 #include <stdexcept>
 
 #include "ui/utf8.h"
@@ -88,7 +87,7 @@ bool keyedLess(std::string_view keyA, std::string_view a, std::string_view keyB,
 // The first eight bytes of a key, the first one highest, blanks past its end as zeros.
 std::uint64_t headOf(std::string_view key) {
     unsigned char bytes[8] = {};
-    std::memcpy(bytes, key.data(), std::min<std::size_t>(8, key.size()));
+    if (!key.empty()) std::memcpy(bytes, key.data(), std::min<std::size_t>(8, key.size()));
     std::uint64_t h = 0;
     for (unsigned char b : bytes) h = h << 8 | b;
     return h;
@@ -380,12 +379,14 @@ void Items::setTexts(const std::vector<std::string>& texts) {
 }
 
 int Items::sortFollowing(int follow) {
+    // Keys first, in place: making one may move the others (makeKey drops the keys of items gone).
+    for (Block& block : blocks_)
+        for (Slot& s : block.cells)
+            if (s.key == none) makeKey(s);
     std::vector<Slot> all;
     all.reserve(static_cast<std::size_t>(count_));
     for (const Block& block : blocks_)
         for (const Slot& s : block.cells) all.push_back(s);
-    for (Slot& s : all)
-        if (s.key == none) makeKey(s);
     const bool following = follow >= 0 && follow < Count();
     const std::uint32_t followed = following ? all[static_cast<std::size_t>(follow)].place : 0;
     std::stable_sort(all.begin(), all.end(), [this](const Slot& a, const Slot& b) { return less(a, b); });

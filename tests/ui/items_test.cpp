@@ -326,6 +326,26 @@ TEST(Items, LongListsKeepTheirOrderThroughEveryChange) {
         vuelve.Items().setAt(3, ref[3].first);
     }
     compara(vuelve, ref);
+
+    // Sorting switched off, items added, sorting on again while the keys of the items gone fill
+    // most of their store: the new keys are made as the list is sorted.
+    for (int k = 0; k < 1500; ++k) {
+        Item nuevo{nombre() + nombre() + nombre(), -k};
+        ref.insert(std::upper_bound(ref.begin(), ref.end(), nuevo, menor), nuevo);
+        vuelve.Items().Add(nuevo.first, nuevo.second);
+    }
+    while (ref.size() > 10) {
+        vuelve.Items().Delete(0);
+        ref.erase(ref.begin());
+    }
+    vuelve.setSorted(false);
+    for (int k = 0; k < 300; ++k) {
+        ref.emplace_back(nombre(), 50000 + k);
+        vuelve.Items().Add(ref.back().first, ref.back().second);
+    }
+    vuelve.setSorted(true);
+    std::stable_sort(ref.begin(), ref.end(), menor);
+    compara(vuelve, ref);
 }
 
 TEST(Items, RadioItemsReplacedAtRunTimeClearTheSelectionQuietly) {
