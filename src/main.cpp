@@ -14,22 +14,28 @@
 
 namespace {
 
-// Ends the run as the person would: every box answered, every dialog closed, then the main window.
+// One step of ending the run as the person would: the box up answered, else every dialog closed,
+// then the main window. False once nothing is left to close.
+bool cierraPaso(ui::Application& app) {
+    if (app.Terminated()) return false;
+    QWidget* modal = QApplication::activeModalWidget();
+    if (auto* box = qobject_cast<QDialog*>(modal); box != nullptr) {
+        box->reject();
+        return true;
+    }
+    const auto stack = app.modalStack();
+    for (auto it = stack.rbegin(); it != stack.rend(); ++it) (*it)->Close();
+    if (stack.empty() && app.MainForm() != nullptr) app.MainForm()->Close();
+    return !app.Terminated();
+}
+
+// The first step at once, so that a main window with nothing over it quits right after its first
+// show; what is left (a box's loop must return first) in later steps.
 void cierraTodo(ui::Application& app) {
+    if (!cierraPaso(app)) return;
     auto* timer = new QTimer(qApp);
     QObject::connect(timer, &QTimer::timeout, timer, [&app, timer] {
-        if (app.Terminated()) {
-            timer->deleteLater();
-            return;
-        }
-        QWidget* modal = QApplication::activeModalWidget();
-        if (auto* box = qobject_cast<QDialog*>(modal); box != nullptr) {
-            box->reject();
-            return;
-        }
-        const auto stack = app.modalStack();
-        for (auto it = stack.rbegin(); it != stack.rend(); ++it) (*it)->Close();
-        if (stack.empty() && app.MainForm() != nullptr) app.MainForm()->Close();
+        if (!cierraPaso(app)) timer->deleteLater();
     });
     timer->start(20);
 }

@@ -146,6 +146,7 @@ int bonificacion_rangos(int clase, int rangos) {
 
 std::string casillas_rangos(int rangos, int rangos_nuevos, int grupos) {
     std::string t;
+    t.reserve(static_cast<std::size_t>(std::max(0, 31 * grupos)));
     for (int i = 1; i <= 10 * grupos; ++i) {
         if (i > 1 && (i - 1) % 10 == 0) t += " ";
         t += i <= rangos ? "•" : i <= rangos_nuevos ? "ø" : "o";
@@ -176,7 +177,10 @@ Linea construye_linea(const Juego& juego, const THabilidad& h) {
     const int suma = b_rangos + crc.valor + b_nivel + h.bonif_objeto + h.bonif_especial1 + h.bonif_especial2;
     const int total = tope_total(juego, h.id, suma);
 
-    std::string t = alinea_izquierda(corta(h.nombre.str(), 20), 22);
+    // Room for the whole line at once: it is built field by field.
+    std::string t;
+    t.reserve(120);
+    t += alinea_izquierda(corta(h.nombre.str(), 20), 22);
     t += texto_coste(Coste_par{h.coste1, h.coste2});
     t += casillas_rangos(h.rangos, h.rangos_nuevos, 2) + " ";
     t += derecha(b_rangos, 3) + " ";

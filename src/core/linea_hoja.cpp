@@ -23,10 +23,14 @@ int penalizacion(const Arreglo<std::uint8_t, 1, 20>& tabla, int tipo_armadura) {
 
 // " Nombre_______ ": the first 35 characters, underscores up to 35, a blank each side.
 std::string columna_nombre(std::string_view nombre) {
-    std::string t = " " + corta(nombre, 35);
+    std::string t;
+    t.reserve(nombre.size() + 40);
+    t += ' ';
+    t += corta(nombre, 35);
     const int faltan = 35 - ancho(nombre);
-    for (int i = 0; i < faltan; ++i) t += '_';
-    return t + " ";
+    if (faltan > 0) t.append(static_cast<std::size_t>(faltan), '_');
+    t += ' ';
+    return t;
 }
 
 // "2/5", "1/*", or a one-rank cost with blanks, then two blanks.
@@ -70,7 +74,10 @@ Linea construye(const Juego& juego, const THabilidad& h) {
     const int suma = b_rangos + crc.valor + b_nivel + b_objeto + h.bonif_especial1 + h.bonif_especial2;
     const int total = tope_total(juego, h.id, suma);
 
-    std::string t = columna_nombre(h.nombre.str());
+    // Room for the whole line at once: it is built field by field.
+    std::string t;
+    t.reserve(160);
+    t += columna_nombre(h.nombre.str());
     t += columna_coste(h.coste1, h.coste2);
     t += casillas_rangos(r, n, 3) + "  ";
     t += derecha(b_rangos, 3) + "  ";

@@ -14,7 +14,7 @@ namespace {
 // Base letter of a Latin-1 accented letter, lower case, for the alphabetical order.
 char32_t base_minuscula(char32_t c) {
     static const std::u32string_view con = U"ÀÁÂÃÄÅàáâãäåÈÉÊËèéêëÌÍÎÏìíîïÒÓÔÕÖØòóôõöøÙÚÛÜùúûüÝýÿÇçÑñŠšŽžŸ";
-    static const std::u32string_view sin = U"aaaaaaaaaaaaeeeeeeeeiiiiiiiiooooooooooooouuuuuuuuyyyccnnsszzy";
+    static const std::u32string_view sin = U"aaaaaaaaaaaaeeeeeeeeiiiiiiiioooooooooooouuuuuuuuyyyccnnsszzy";
     auto p = con.find(c);
     if (p != std::u32string_view::npos) return sin[p];
     if (c >= U'A' && c <= U'Z') return c - U'A' + U'a';
@@ -39,12 +39,23 @@ std::string blancos(int n) {
     return n > 0 ? std::string(static_cast<std::size_t>(n), ' ') : std::string();
 }
 
+// One string built in place: the sheet pads every field of every line.
 std::string alinea_izquierda(std::string_view s, int w) {
-    return std::string(s) + blancos(w - ancho(s));
+    const int falta = std::max(0, w - ancho(s));
+    std::string r;
+    r.reserve(s.size() + static_cast<std::size_t>(falta));
+    r.append(s);
+    r.append(static_cast<std::size_t>(falta), ' ');
+    return r;
 }
 
 std::string alinea_derecha(std::string_view s, int w) {
-    return blancos(w - ancho(s)) + std::string(s);
+    const int falta = std::max(0, w - ancho(s));
+    std::string r;
+    r.reserve(s.size() + static_cast<std::size_t>(falta));
+    r.append(static_cast<std::size_t>(falta), ' ');
+    r.append(s);
+    return r;
 }
 
 std::string sin_blancos(std::string_view s) {

@@ -29,10 +29,18 @@ bool suitableFixedPitch(const QString& family) {
     return true;
 }
 
+namespace {
+const QStringList& candidateFamilies() {
+    static const QStringList names = {QStringLiteral("Courier New"), QStringLiteral("Liberation Mono"),
+                                      QStringLiteral("DejaVu Sans Mono")};
+    return names;
+}
+} // namespace
+
 QString fixedPitchFamily() {
     static const QString chosen = [] {
-        for (const char* name : {"Courier New", "Liberation Mono", "DejaVu Sans Mono"})
-            if (suitableFixedPitch(QString::fromLatin1(name))) return QString::fromLatin1(name);
+        for (const QString& name : candidateFamilies())
+            if (suitableFixedPitch(name)) return name;
         for (const QString& f : QFontDatabase::families())
             if (suitableFixedPitch(f)) return f;
         return QFontDatabase::systemFont(QFontDatabase::FixedFont).family();
@@ -40,12 +48,19 @@ QString fixedPitchFamily() {
     return chosen;
 }
 
-QFont controlFont(const ui::FontSpec& form, const ui::FontSpec& own, const QFont& base) {
+bool wantsFixedPitch(const ui::FontSpec& form, const ui::FontSpec& own) {
+    const std::string& name = own.name.empty() ? form.name : own.name;
+    return own.fixedPitch || (own.name.empty() && form.fixedPitch) || name == "Courier New";
+}
+
+QFont controlFont(const ui::FontSpec& form, const ui::FontSpec& own, const QFont& base, bool resolveFixed) {
     QFont f = base;
     const std::string& name = own.name.empty() ? form.name : own.name;
-    const bool fixed = own.fixedPitch || (own.name.empty() && form.fixedPitch) || name == "Courier New";
-    if (fixed) {
-        f.setFamily(fixedPitchFamily());
+    if (wantsFixedPitch(form, own)) {
+        if (resolveFixed)
+            f.setFamily(fixedPitchFamily());
+        else
+            f.setFamilies(candidateFamilies());
         f.setFixedPitch(true);
         f.setStyleHint(QFont::TypeWriter);
     } else if (!name.empty()) {

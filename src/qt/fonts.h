@@ -20,8 +20,15 @@ bool suitableFixedPitch(const QString& family);
 // The characters a fixed-pitch font must have.
 const QString& sheetCharacters();
 
+// Whether a control asks for the fixed-pitch family: a fixed-pitch request of its own or of its
+// form's font, or the name "Courier New".
+bool wantsFixedPitch(const ui::FontSpec& form, const ui::FontSpec& own);
+
 // The font of a control: the form's font, overridden by the control's own fields. A fixed-pitch
-// request, or the name "Courier New", gives fixedPitchFamily().
-QFont controlFont(const ui::FontSpec& form, const ui::FontSpec& own, const QFont& base);
+// request gives fixedPitchFamily(); with `resolveFixed` false it gives the candidate families
+// instead, left to Qt's own matching, which costs nothing until text is drawn (for a control that
+// shows no text yet: choosing the family reads font files).
+QFont controlFont(const ui::FontSpec& form, const ui::FontSpec& own, const QFont& base,
+                  bool resolveFixed = true);
 
 } // namespace qtui

@@ -208,7 +208,7 @@ void View::syncCommon(ui::Property p) {
         w->setEnabled(shownEnabled());
         break;
     case ui::Property::Appearance: {
-        applyFont(controlFont(control_.form().Font(), control_.Font(), QApplication::font()));
+        applyFont(controlFont(control_.form().Font(), control_.Font(), QApplication::font(), showsText()));
         QPalette pal;
         const QColor c = colorOf(control_.FontColor());
         if (c.isValid())
@@ -650,7 +650,12 @@ ListView::ListView(FormWindow& w, ui::ListBox& l, QWidget* parent) : QListWidget
     setItemDelegate(new RowHeight(this));
 }
 
+bool ListView::showsText() const {
+    return !list().Items().empty();
+}
+
 void ListView::applyFont(const QFont& f) {
+    fixedPending_ = !showsText() && wantsFixedPitch(control().form().Font(), control().Font());
     setFont(f);
     static_cast<RowHeight*>(itemDelegate())->height = list().ItemHeight();
     measure(0, count());
@@ -737,15 +742,16 @@ void ListView::showSelection() {
 void ListView::sync(ui::Property p) {
     switch (p) {
     case ui::Property::Items: {
+        if (fixedPending_ && showsText()) syncCommon(ui::Property::Appearance);
         {
             // Item by item, so that filling a shown list line after line stays cheap.
             QtBackend::Syncing guard(backend());
-            const std::vector<std::string>& texts = list().Items().texts();
-            const int n = static_cast<int>(texts.size());
+            const ui::Items& items = list().Items();
+            const int n = items.Count();
             const int kept = count();
             bool changed = n < kept;
             for (int i = 0; i < n; ++i) {
-                const QString t = qs(texts[static_cast<std::size_t>(i)]);
+                const QString t = qs(items[i]);
                 if (i >= count()) {
                     addItem(t);
                 } else if (item(i)->text() != t) {
@@ -859,7 +865,8 @@ void ComboView::sync(ui::Property p) {
         {
             QtBackend::Syncing guard(backend());
             clear();
-            for (const std::string& t : combo().Items().texts()) addItem(qs(t));
+            const ui::Items& items = combo().Items();
+            for (int i = 0; i < items.Count(); ++i) addItem(qs(items[i]));
         }
         showSelection();
         break;

@@ -66,6 +66,8 @@ protected:
     virtual void applyFont(const QFont& f);
     // Colours of the control's font; a view may add its own.
     virtual void adjustPalette(QPalette&) const {}
+    // Whether the control shows text now (a list with no items shows none).
+    virtual bool showsText() const { return true; }
     bool live() const;
     // The size at least as large as the model's pixel sizes.
     QSize atLeastDesign(QSize natural) const;
@@ -179,9 +181,12 @@ protected:
     void mouseDoubleClickEvent(QMouseEvent* e) override;
     void keyPressEvent(QKeyEvent* e) override;
     void applyFont(const QFont& f) override;
+    bool showsText() const override;
 
 private:
     ui::ListBox& list() const { return static_cast<ui::ListBox&>(control()); }
+    // The fixed-pitch family is chosen when the first item arrives (the main window starts empty).
+    bool fixedPending_ = false;
     void showSelection();
     int rowAt(const QPoint& p) const;
     // The model's count of boxes and modal forms when the first click of a pair began.

@@ -11,6 +11,8 @@ namespace text {
 char32_t next(std::string_view s, std::size_t& i);
 // Appends the UTF-8 encoding of c.
 void append(std::string& out, char32_t c);
+// Writes the UTF-8 encoding of c (at most four bytes) at out; returns the end of what it wrote.
+char* encodeTo(char* out, char32_t c);
 
 // Every character of a UTF-8 text as a code point.
 std::u32string decode(std::string_view s);

@@ -1,6 +1,7 @@
 #include "ui/control.h"
 
 #include <algorithm>
+#include <iterator>
 
 #include "ui/application.h"
 #include "ui/form.h"
@@ -8,8 +9,11 @@
 namespace ui {
 
 namespace {
+// Looks from the back: a form's controls go in the reverse of their creation order, so the one
+// going is the last of its lists and tearing a form down stays linear in its controls.
 template <class T> void erase(std::vector<T*>& v, T* p) {
-    v.erase(std::remove(v.begin(), v.end(), p), v.end());
+    auto it = std::find(v.rbegin(), v.rend(), p);
+    if (it != v.rend()) v.erase(std::next(it).base());
 }
 } // namespace
 

@@ -1,7 +1,8 @@
 #include "ui/items.h"
 
 #include <algorithm>
-#include <numeric>
+#include <array>
+#include <cstring>
 #include <stdexcept>
 
 #include "text/text.h"
@@ -10,14 +11,20 @@ namespace ui {
 
 namespace {
 
-// Base letter of a Latin-1 or Windows-1252 accented letter, lower case.
+// Base letter of a Latin-1 or Windows-1252 accented letter, lower case; other characters as they
+// are.
 char32_t baseLower(char32_t c) {
-    static const std::u32string_view with = U"ÀÁÂÃÄÅàáâãäåÈÉÊËèéêëÌÍÎÏìíîïÒÓÔÕÖØòóôõöøÙÚÛÜùúûüÝýÿÇçÑñŠšŽžŸ";
-    static const std::u32string_view base = U"aaaaaaaaaaaaeeeeeeeeiiiiiiiiooooooooooooouuuuuuuuyyyccnnsszzy";
-    auto p = with.find(c);
-    if (p != std::u32string_view::npos) return base[p];
-    if (c >= U'A' && c <= U'Z') return c - U'A' + U'a';
-    return c;
+    static const std::array<char32_t, 0x180> table = [] {
+        std::array<char32_t, 0x180> t{};
+        for (std::size_t i = 0; i < t.size(); ++i) t[i] = static_cast<char32_t>(i);
+        for (char32_t u = U'A'; u <= U'Z'; ++u) t[u] = u - U'A' + U'a';
+        constexpr std::u32string_view with = U"ÀÁÂÃÄÅàáâãäåÈÉÊËèéêëÌÍÎÏìíîïÒÓÔÕÖØòóôõöøÙÚÛÜùúûüÝýÿÇçÑñŠšŽžŸ";
+        constexpr std::u32string_view base = U"aaaaaaaaaaaaeeeeeeeeiiiiiiiioooooooooooouuuuuuuuyyyccnnsszzy";
+        static_assert(with.size() == base.size());
+        for (std::size_t i = 0; i < with.size(); ++i) t[with[i]] = base[i];
+        return t;
+    }();
+    return c < table.size() ? table[c] : c;
 }
 
 int byteOf(char32_t c) {
@@ -25,17 +32,71 @@ int byteOf(char32_t c) {
     return b < 0 ? 0x100 + static_cast<int>(c & 0xFFFF) : b;
 }
 
+// Writes the letters of a text lowered and stripped of their accents, as UTF-8, at out (room for
+// three bytes per byte of the text: no character takes more); returns the end. The bytes of two
+// keys compare in the order of their code points.
+char* writeCollationKey(char* out, std::string_view s) {
+    for (std::size_t i = 0; i < s.size();) {
+        if (i + 8 <= s.size()) {
+            // Eight ASCII bytes at once: capitals get the bit that makes them small letters.
+            std::uint64_t w;
+            std::memcpy(&w, s.data() + i, 8);
+            if ((w & 0x8080808080808080u) == 0) {
+                const std::uint64_t from_a = (w + 0x3F3F3F3F3F3F3F3Fu) & 0x8080808080808080u;
+                const std::uint64_t past_z = (w + 0x2525252525252525u) & 0x8080808080808080u;
+                w |= (from_a & ~past_z) >> 2;
+                std::memcpy(out, &w, 8);
+                out += 8;
+                i += 8;
+                continue;
+            }
+        }
+        const auto b = static_cast<unsigned char>(s[i]);
+        if (b < 0x80) {
+            *out++ = static_cast<char>(b + (static_cast<unsigned>(b - 'A') < 26u ? 'a' - 'A' : 0));
+            ++i;
+        } else {
+            out = text::encodeTo(out, baseLower(text::next(s, i)));
+        }
+    }
+    return out;
+}
+
+std::string collationKey(std::string_view s) {
+    std::string key(3 * s.size(), '\0');
+    key.resize(static_cast<std::size_t>(writeCollationKey(key.data(), s) - key.data()));
+    return key;
+}
+
+// Texts of the same letters: a fixed order by their code-page bytes.
+bool byteOrderLess(std::string_view a, std::string_view b) {
+    std::size_t i = 0, j = 0;
+    while (i < a.size() && j < b.size()) {
+        const int x = byteOf(text::next(a, i));
+        const int y = byteOf(text::next(b, j));
+        if (x != y) return x < y;
+    }
+    return i >= a.size() && j < b.size();
+}
+
+bool keyedLess(std::string_view keyA, std::string_view a, std::string_view keyB, std::string_view b) {
+    const int c = keyA.compare(keyB);
+    return c != 0 ? c < 0 : byteOrderLess(a, b);
+}
+
+// The first eight bytes of a key, the first one highest, blanks past its end as zeros.
+std::uint64_t headOf(std::string_view key) {
+    unsigned char bytes[8] = {};
+    if (!key.empty()) std::memcpy(bytes, key.data(), std::min<std::size_t>(8, key.size()));
+    std::uint64_t h = 0;
+    for (unsigned char b : bytes) h = h << 8 | b;
+    return h;
+}
+
 } // namespace
 
 bool alphabeticalLess(std::string_view a, std::string_view b) {
-    std::u32string x = text::decode(a), y = text::decode(b);
-    std::u32string bx, by;
-    for (char32_t c : x) bx += baseLower(c);
-    for (char32_t c : y) by += baseLower(c);
-    if (bx != by) return bx < by;
-    // Same letters: a fixed order by the code-page bytes.
-    return std::lexicographical_compare(x.begin(), x.end(), y.begin(), y.end(),
-                                        [](char32_t p, char32_t q) { return byteOf(p) < byteOf(q); });
+    return keyedLess(collationKey(a), a, collationKey(b), b);
 }
 
 void Items::check(int i) const {
@@ -43,38 +104,211 @@ void Items::check(int i) const {
         throw std::out_of_range("List index out of bounds (" + std::to_string(i) + ")");
 }
 
-const std::string& Items::at(int i) const {
+std::pair<std::size_t, std::size_t> Items::locate(int i) const {
+    std::size_t b = cursorBlock_;
+    const auto inside = [&](std::size_t j) {
+        return j < blocks_.size() && i >= starts_[j] &&
+               i - starts_[j] < static_cast<int>(blocks_[j].cells.size());
+    };
+    if (!inside(b) && !inside(++b))
+        b = static_cast<std::size_t>(std::upper_bound(starts_.begin(), starts_.end(), i) - starts_.begin()) -
+            1;
+    cursorBlock_ = b;
+    return {b, static_cast<std::size_t>(i - starts_[b])};
+}
+
+Items::Slot& Items::slot(int i) {
+    const auto [b, k] = locate(i);
+    return blocks_[b].cells[k];
+}
+
+const Items::Entry& Items::entry(int i) const {
     check(i);
-    return texts_[static_cast<std::size_t>(i)];
+    const auto [b, k] = locate(i);
+    return entries_[blocks_[b].cells[k].place];
+}
+
+const std::string& Items::at(int i) const {
+    return entry(i).text;
+}
+
+const std::vector<std::string>& Items::texts() const {
+    if (!textsValid_) {
+        texts_.resize(static_cast<std::size_t>(count_));
+        std::size_t n = 0;
+        for (const Block& block : blocks_)
+            for (const Slot& s : block.cells) texts_[n++] = entries_[s.place].text;
+        textsValid_ = true;
+    }
+    return texts_;
+}
+
+std::string_view Items::key(std::uint32_t at) const {
+    std::uint32_t length;
+    std::memcpy(&length, keys_.data() + at, sizeof length);
+    return std::string_view(keys_.data() + at + sizeof length, length);
+}
+
+bool Items::tieLess(const Slot& a, const Slot& b) const {
+    // The heads tie: the keys agree on their first eight bytes, or both end within them.
+    std::string_view x = key(a.key);
+    std::string_view y = key(b.key);
+    const std::size_t skip = std::min<std::size_t>({8, x.size(), y.size()});
+    x.remove_prefix(skip);
+    y.remove_prefix(skip);
+    const int c = x.compare(y);
+    // The texts only for keys that tie too.
+    return c != 0 ? c < 0 : byteOrderLess(entries_[a.place].text, entries_[b.place].text);
+}
+
+void Items::dropKey(Slot& s) {
+    if (s.key != none) deadKeys_ += sizeof(std::uint32_t) + key(s.key).size();
+    s.key = none;
+    s.head = 0;
+}
+
+void Items::makeKey(Slot& s) {
+    dropKey(s);
+    if (deadKeys_ > 4096 && deadKeys_ > keysUsed_ / 2) {
+        // Mostly keys of items gone: keep the live ones only.
+        std::string live(keys_.size(), '\0');
+        std::size_t used = 0;
+        for (Block& block : blocks_)
+            for (Slot& t : block.cells)
+                if (t.key != none) {
+                    const std::size_t n = sizeof(std::uint32_t) + key(t.key).size();
+                    std::memcpy(live.data() + used, keys_.data() + t.key, n);
+                    t.key = static_cast<std::uint32_t>(used);
+                    used += n;
+                }
+        for (Block& block : blocks_) block.refresh();
+        keys_ = std::move(live);
+        keysUsed_ = used;
+        deadKeys_ = 0;
+    }
+    const std::string& text = entries_[s.place].text;
+    const std::size_t room = sizeof(std::uint32_t) + 3 * text.size();
+    // The buffer grows by doubling; its bytes past keysUsed_ are free.
+    if (keysUsed_ + room > keys_.size()) keys_.resize(std::max(2 * keys_.size(), keysUsed_ + room));
+    char* const at = keys_.data() + keysUsed_;
+    char* const end = writeCollationKey(at + sizeof(std::uint32_t), text);
+    const auto length = static_cast<std::uint32_t>(end - at - sizeof(std::uint32_t));
+    std::memcpy(at, &length, sizeof length);
+    s.key = static_cast<std::uint32_t>(keysUsed_);
+    keysUsed_ += sizeof length + length;
+    s.head = headOf(std::string_view(at + sizeof length, length));
 }
 
 void Items::setAt(int i, std::string text) {
     check(i);
-    texts_[static_cast<std::size_t>(i)] = std::move(text);
+    const auto [b, k] = locate(i);
+    Slot& s = blocks_[b].cells[k];
+    entries_[s.place].text = std::move(text);
+    if (s.key != none) makeKey(s);
+    blocks_[b].refresh();
+    changed();
     owner_.itemsChanged();
 }
 
 int Items::Data(int i) const {
-    check(i);
-    return data_[static_cast<std::size_t>(i)];
+    return entry(i).data;
 }
 
 void Items::setData(int i, int data) {
     check(i);
-    data_[static_cast<std::size_t>(i)] = data;
+    entries_[slot(i).place].data = data;
     owner_.itemsChanged();
 }
 
-int Items::Add(std::string text, int data) {
-    int at = Count();
-    if (owner_.itemsSorted()) {
-        auto it = std::upper_bound(
-            texts_.begin(), texts_.end(), text,
-            [](const std::string& t, const std::string& e) { return alphabeticalLess(t, e); });
-        at = static_cast<int>(it - texts_.begin());
+std::uint32_t Items::store(std::string text, int data) {
+    std::uint32_t p;
+    if (!free_.empty()) {
+        p = free_.back();
+        free_.pop_back();
+    } else {
+        p = static_cast<std::uint32_t>(entries_.size());
+        entries_.emplace_back();
     }
-    texts_.insert(texts_.begin() + at, std::move(text));
-    data_.insert(data_.begin() + at, data);
+    Entry& e = entries_[p];
+    e.text = std::move(text);
+    e.data = data;
+    return p;
+}
+
+Items::Block& Items::newBlock(std::size_t b) {
+    starts_.insert(starts_.begin() + static_cast<std::ptrdiff_t>(b),
+                   b < starts_.size() ? starts_[b] : count_);
+    Block& block = *blocks_.emplace(blocks_.begin() + static_cast<std::ptrdiff_t>(b));
+    block.cells.reserve(blockMax + 1);
+    return block;
+}
+
+void Items::shiftStarts(std::size_t b, int by) {
+    for (std::size_t j = b + 1; j < starts_.size(); ++j) starts_[j] += by;
+}
+
+void Items::insertSlot(std::size_t b, std::size_t at, Slot s) {
+    if (blocks_.empty()) newBlock(0);
+    std::vector<Slot>& cells = blocks_[b].cells;
+    cells.insert(cells.begin() + static_cast<std::ptrdiff_t>(at), s);
+    ++count_;
+    shiftStarts(b, 1);
+    if (cells.size() > blockMax) {
+        // The second half becomes a block of its own.
+        Block& rest = newBlock(b + 1);
+        std::vector<Slot>& first = blocks_[b].cells;
+        rest.cells.assign(first.begin() + blockMax / 2, first.end());
+        first.resize(blockMax / 2);
+        rest.refresh();
+        starts_[b + 1] = starts_[b] + static_cast<int>(blockMax / 2);
+    }
+    blocks_[b].refresh();
+    cursorBlock_ = b;
+}
+
+// The number of the first n slots (in order) that do not sort after s: the position of the
+// first that does. Each step chooses without a branch, except where the heads tie: which way a
+// comparison of two names goes is what a processor cannot guess.
+template <class At> std::size_t Items::afterLast(const Slot& s, std::size_t n, At at) const {
+    std::size_t first = 0;
+    while (n > 0) {
+        const std::size_t half = n / 2;
+        const Slot& x = at(first + half);
+        std::size_t after = s.head > x.head;
+        if (s.head == x.head) after = !tieLess(s, x);
+        first += (half + 1) & (0 - after);
+        n = half - (after & ~n & 1);
+    }
+    return first;
+}
+
+int Items::Add(std::string text, int data) {
+    const std::uint32_t p = store(std::move(text), data);
+    if (!owner_.itemsSorted()) {
+        // At the end of the last block, or of a new one when it is full.
+        if (blocks_.empty() || blocks_.back().cells.size() >= blockMax) newBlock(blocks_.size());
+        const int at = count_;
+        insertSlot(blocks_.size() - 1, blocks_.back().cells.size(), Slot{0, p, none});
+        changed();
+        owner_.itemInserted(at);
+        return at;
+    }
+    Slot s{0, p, none};
+    makeKey(s);
+    // After any equal texts: in the first block whose last item sorts after the new one (else at
+    // the end of the last), at the first position whose item does.
+    std::size_t b = 0;
+    std::size_t k = 0;
+    if (!blocks_.empty()) {
+        const std::size_t n = blocks_.size();
+        b = std::min(afterLast(s, n, [this](std::size_t j) -> const Slot& { return blocks_[j].last; }),
+                     n - 1);
+        const Slot* cells = blocks_[b].cells.data();
+        k = afterLast(s, blocks_[b].cells.size(), [cells](std::size_t j) -> const Slot& { return cells[j]; });
+    }
+    const int at = (blocks_.empty() ? 0 : starts_[b]) + static_cast<int>(k);
+    insertSlot(b, k, s);
+    changed();
     owner_.itemInserted(at);
     return at;
 }
@@ -82,27 +316,60 @@ int Items::Add(std::string text, int data) {
 void Items::Insert(int i, std::string text, int data) {
     if (owner_.itemsSorted()) throw std::logic_error("Operation not allowed on sorted list");
     if (i < 0 || i > Count()) throw std::out_of_range("List index out of bounds (" + std::to_string(i) + ")");
-    texts_.insert(texts_.begin() + i, std::move(text));
-    data_.insert(data_.begin() + i, data);
+    if (i == Count()) {
+        Add(std::move(text), data);
+        return;
+    }
+    const std::uint32_t p = store(std::move(text), data);
+    const auto [b, k] = locate(i);
+    insertSlot(b, k, Slot{0, p, none});
+    changed();
     owner_.itemInserted(i);
 }
 
 void Items::Delete(int i) {
     check(i);
-    texts_.erase(texts_.begin() + i);
-    data_.erase(data_.begin() + i);
+    const auto [b, k] = locate(i);
+    std::vector<Slot>& cells = blocks_[b].cells;
+    Slot gone = cells[k];
+    cells.erase(cells.begin() + static_cast<std::ptrdiff_t>(k));
+    shiftStarts(b, -1);
+    if (cells.empty()) {
+        blocks_.erase(blocks_.begin() + static_cast<std::ptrdiff_t>(b));
+        starts_.erase(starts_.begin() + static_cast<std::ptrdiff_t>(b));
+        cursorBlock_ = 0;
+    } else {
+        blocks_[b].refresh();
+    }
+    --count_;
+    entries_[gone.place].text = std::string();
+    dropKey(gone);
+    free_.push_back(gone.place);
+    changed();
     owner_.itemDeleted(i);
 }
 
 void Items::Clear() {
-    texts_.clear();
-    data_.clear();
+    entries_.clear();
+    free_.clear();
+    blocks_.clear();
+    starts_.clear();
+    count_ = 0;
+    keys_.clear();
+    keysUsed_ = 0;
+    deadKeys_ = 0;
+    cursorBlock_ = 0;
+    changed();
     owner_.itemsCleared();
 }
 
 int Items::IndexOf(std::string_view text) const {
-    for (int i = 0; i < Count(); ++i)
-        if (texts_[static_cast<std::size_t>(i)] == text) return i;
+    int i = 0;
+    for (const Block& block : blocks_)
+        for (const Slot& s : block.cells) {
+            if (entries_[s.place].text == text) return i;
+            ++i;
+        }
     return -1;
 }
 
@@ -112,23 +379,33 @@ void Items::setTexts(const std::vector<std::string>& texts) {
 }
 
 int Items::sortFollowing(int follow) {
-    std::vector<int> order(texts_.size());
-    std::iota(order.begin(), order.end(), 0);
-    std::stable_sort(order.begin(), order.end(), [this](int p, int q) {
-        return alphabeticalLess(texts_[static_cast<std::size_t>(p)], texts_[static_cast<std::size_t>(q)]);
-    });
-    std::vector<std::string> t;
-    std::vector<int> d;
-    int moved = -1;
-    for (std::size_t k = 0; k < order.size(); ++k) {
-        auto from = static_cast<std::size_t>(order[k]);
-        t.push_back(std::move(texts_[from]));
-        d.push_back(data_[from]);
-        if (order[k] == follow) moved = static_cast<int>(k);
+    // Keys first, in place: making one may move the others (makeKey drops the keys of items gone).
+    for (Block& block : blocks_)
+        for (Slot& s : block.cells)
+            if (s.key == none) makeKey(s);
+    std::vector<Slot> all;
+    all.reserve(static_cast<std::size_t>(count_));
+    for (const Block& block : blocks_)
+        for (const Slot& s : block.cells) all.push_back(s);
+    const bool following = follow >= 0 && follow < Count();
+    const std::uint32_t followed = following ? all[static_cast<std::size_t>(follow)].place : 0;
+    std::stable_sort(all.begin(), all.end(), [this](const Slot& a, const Slot& b) { return less(a, b); });
+    blocks_.clear();
+    starts_.clear();
+    for (std::size_t k = 0; k < all.size(); k += blockMax / 2) {
+        starts_.push_back(static_cast<int>(k));
+        Block& block = blocks_.emplace_back();
+        block.cells.reserve(blockMax + 1);
+        block.cells.assign(all.begin() + static_cast<std::ptrdiff_t>(k),
+                           all.begin() + static_cast<std::ptrdiff_t>(std::min(all.size(), k + blockMax / 2)));
+        block.refresh();
     }
-    texts_ = std::move(t);
-    data_ = std::move(d);
-    return moved;
+    cursorBlock_ = 0;
+    changed();
+    if (!following) return -1;
+    for (std::size_t k = 0; k < all.size(); ++k)
+        if (all[k].place == followed) return static_cast<int>(k);
+    return -1;
 }
 
 char32_t baseLetter(char32_t c) {

@@ -1,7 +1,9 @@
 #pragma once
 // The item list of a list box, combo box or radio group.
+#include <cstdint>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 namespace ui {
@@ -22,14 +24,20 @@ protected:
 // Texts are kept byte for byte: empty texts, blanks and duplicates survive. Each item carries an
 // integer data tag (0 unless given) that stays with its text through sorting and deletions.
 // Reading or writing a bad index throws std::out_of_range ("List index out of bounds (i)").
+//
+// The items stay where they were stored; the list order is held in blocks of their places, each
+// place with the head of its item's collation key, so that an item joins a sorted list by binary
+// searches over small arrays and a shift inside one block, whatever the length of the list. An
+// item of a sorted list gets its collation key once, when it is added. Reading the items one after
+// the other, forwards or backwards, costs the same as in an array.
 class Items {
 public:
     explicit Items(ItemsOwner& owner) : owner_(owner) {}
     Items(const Items&) = delete;
     Items& operator=(const Items&) = delete;
 
-    int Count() const { return static_cast<int>(texts_.size()); }
-    bool empty() const { return texts_.empty(); }
+    int Count() const { return count_; }
+    bool empty() const { return count_ == 0; }
     const std::string& operator[](int i) const { return at(i); }
     const std::string& at(int i) const;
     // Replaces the text in place (also in a sorted list); the data tag stays.
@@ -52,18 +60,80 @@ public:
 
     // Replaces every item (data 0), as a design value would.
     void setTexts(const std::vector<std::string>& texts);
-    const std::vector<std::string>& texts() const { return texts_; }
+    // Every text in list order. Built on demand (a copy of the texts, kept until the next change):
+    // code that walks a long list item by item uses Count() and operator[].
+    const std::vector<std::string>& texts() const;
 
     // Used by the owner when its Sorted flag is switched on: sorts the items (stably) and returns
     // the new position of old item `follow`, or -1.
     int sortFollowing(int follow);
 
 private:
+    struct Entry {
+        std::string text;
+        int data = 0;
+    };
+    static constexpr std::uint32_t none = 0xFFFFFFFF;
+    // One item in the list order: its place, the first eight bytes of its collation key as a
+    // number that orders as they do (most comparisons end there), and where the whole key stands
+    // in keys_ (`none`: the item has no key, as in a list that was never sorted).
+    struct Slot {
+        std::uint64_t head;
+        std::uint32_t place;
+        std::uint32_t key;
+    };
+    // A run of the list: its cells, and a copy of its last one where a search over the blocks
+    // reads it without leaving the array of blocks.
+    struct Block {
+        std::vector<Slot> cells;
+        Slot last{};
+        void refresh() {
+            if (!cells.empty()) last = cells.back();
+        }
+    };
+    static constexpr std::size_t blockMax = 128;
+
     void check(int i) const;
+    // The block and the position in it of index i (0 <= i < Count()).
+    std::pair<std::size_t, std::size_t> locate(int i) const;
+    const Entry& entry(int i) const;
+    Slot& slot(int i);
+    // A new empty block at position b of blocks_.
+    Block& newBlock(std::size_t b);
+    // Stores a new item and returns its place.
+    std::uint32_t store(std::string text, int data);
+    // Writes the collation key of the slot's item at the end of keys_ (its length, then its
+    // bytes) and points the slot at it.
+    void makeKey(Slot& s);
+    std::string_view key(std::uint32_t at) const;
+    void dropKey(Slot& s);
+    bool less(const Slot& a, const Slot& b) const {
+        // A zero byte inside a key reads like its end: the heads may tie where the keys differ.
+        return a.head != b.head ? a.head < b.head : tieLess(a, b);
+    }
+    bool tieLess(const Slot& a, const Slot& b) const;
+    template <class At> std::size_t afterLast(const Slot& s, std::size_t n, At at) const;
+    // Inserts at position `at` of block b; splits a full block.
+    void insertSlot(std::size_t b, std::size_t at, Slot s);
+    // The blocks after b start `by` items later.
+    void shiftStarts(std::size_t b, int by);
+    void changed() { textsValid_ = false; }
 
     ItemsOwner& owner_;
-    std::vector<std::string> texts_;
-    std::vector<int> data_;
+    std::vector<Entry> entries_;
+    std::vector<std::uint32_t> free_; // places of deleted items, for reuse
+    std::vector<Block> blocks_;       // never empty blocks
+    std::vector<int> starts_;         // the index of the first item of each block
+    int count_ = 0;
+    // The keys side by side, each after its length, so that adding allocates nothing per item;
+    // keys of deleted or replaced items are dropped when they fill half of it.
+    std::string keys_;
+    std::size_t keysUsed_ = 0;
+    std::size_t deadKeys_ = 0;
+    // The block last located: reading in order finds the next item there or in the next block.
+    mutable std::size_t cursorBlock_ = 0;
+    mutable std::vector<std::string> texts_;
+    mutable bool textsValid_ = true;
 };
 
 // The order of sorted list boxes: case-insensitive, accented letters beside their base letter;

@@ -279,6 +279,31 @@ TEST_F(ControlsTest, EveryControlKindIsShownAndGrabbedToPng) {
     EXPECT_TRUE(red);
 }
 
+// A fixed-pitch list shown empty (the main window at start) asks for a fixed-pitch font without
+// choosing the family yet; its first item brings the chosen family, at the same size.
+TEST_F(ControlsTest, EmptyFixedPitchListGetsTheChosenFamilyWithItsFirstItem) {
+    form.Hide();
+    form.List1.Items().Clear();
+    form.Show();
+    QApplication::processEvents();
+    ASSERT_EQ(list()->count(), 0);
+    const QFont empty = list()->font();
+    EXPECT_TRUE(empty.fixedPitch());
+    EXPECT_EQ(empty.styleHint(), QFont::TypeWriter);
+    // The candidates, in order, left to Qt's matching: no font file read yet.
+    EXPECT_EQ(empty.families(), (QStringList{QStringLiteral("Courier New"), QStringLiteral("Liberation Mono"),
+                                             QStringLiteral("DejaVu Sans Mono")}));
+    form.List1.Items().Add("• Línea");
+    EXPECT_EQ(list()->font().family(), qtui::fixedPitchFamily());
+    EXPECT_EQ(QFontInfo(list()->font()).family(), qtui::fixedPitchFamily());
+    EXPECT_EQ(list()->font().pixelSize(), empty.pixelSize());
+    EXPECT_EQ(list()->item(0)->text(), QString::fromUtf8("• Línea"));
+    // Emptied and filled again, it keeps the family.
+    form.List1.Items().Clear();
+    form.List1.Items().Add("otra");
+    EXPECT_EQ(list()->font().family(), qtui::fixedPitchFamily());
+}
+
 TEST_F(ControlsTest, PropertiesWrittenByCodeShowAtOnce) {
     form.Title.setCaption("Fuerza");
     form.List1.Items().Add("nueva");

@@ -1,6 +1,7 @@
 // Item lists, selections, sorting, groups and focus.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -111,6 +112,240 @@ TEST(Items, SortedListsUseAlphabeticalOrder) {
     m.setSorted(false);
     m.Items().Add("0");
     EXPECT_EQ(m.Items()[3], "0");
+}
+
+// The collation order of sorted lists on a table of names, in the order they must come out:
+// blanks and digits before letters, letters without regard to case, accented letters (capitals
+// too) beside their base letter, a shorter text before a longer one it begins, and texts of the
+// same letters in the order of their code-page bytes (capitals first, then accented ones).
+const std::vector<std::string> nombres_en_orden = {
+    "",
+    "  Ágil",
+    "10 rangos",
+    "2 armas",
+    "Acrobacias",
+    "Agil",
+    "agil",
+    "Ágil",
+    "ágil",
+    "Árbol",
+    "Arco",
+    "Çaba",
+    "Cabalgar",
+    "Con. círculos",
+    "Con. comercio",
+    "Conocimientos",
+    "Habilidad con destino",
+    "HD: Rayo de descarga",
+    "Meditación curación",
+    "Meditación Ki",
+    "Nadar",
+    "Nandu",
+    "Ñandú",
+    "ñandú",
+    "Øre",
+    "Orientación",
+    "Saber",
+    "Šable",
+    "Úlcera",
+    "Ùltimo",
+    "Ýr",
+    "Žen",
+    "Zurdo",
+    "zurdo",
+    "ªrango",
+    "• Línea",
+};
+
+TEST(Items, SortedListsKeepTheCollationOrderOfATableOfNames) {
+    const std::vector<std::string>& orden = nombres_en_orden;
+    const int n = static_cast<int>(orden.size());
+    for (int i = 0; i < n; ++i)
+        for (int j = 0; j < n; ++j) {
+            SCOPED_TRACE(orden[static_cast<std::size_t>(i)] + " / " + orden[static_cast<std::size_t>(j)]);
+            EXPECT_EQ(
+                ui::alphabeticalLess(orden[static_cast<std::size_t>(i)], orden[static_cast<std::size_t>(j)]),
+                i < j);
+        }
+
+    // Added in several orders, one by one or sorted afterwards: the same order, data following.
+    std::vector<std::vector<int>> entradas = {{}, {}, {}};
+    for (int i = 0; i < n; ++i) {
+        entradas[0].push_back(n - 1 - i);
+        entradas[1].push_back(i * 7 % n);
+        entradas[2].push_back(i % 2 == 0 ? i / 2 : n - 1 - i / 2);
+    }
+    ui::Application app;
+    ui::Form f(app);
+    for (const std::vector<int>& entrada : entradas)
+        for (bool despues : {false, true}) {
+            SCOPED_TRACE(std::to_string(entrada[1]) + (despues ? " sorted afterwards" : " added sorted"));
+            ui::ListBox l(f);
+            l.setSorted(!despues);
+            for (int k : entrada) l.Items().Add(orden[static_cast<std::size_t>(k)], k);
+            if (despues) l.setSorted(true);
+            ASSERT_EQ(l.Items().texts(), orden);
+            for (int i = 0; i < n; ++i) EXPECT_EQ(l.Items().Data(i), i);
+        }
+
+    // Each name twice: equal texts stay in the order they came, a new one after its equals.
+    ui::ListBox l(f);
+    l.setSorted(true);
+    for (int vuelta = 0; vuelta < 2; ++vuelta)
+        for (int k : entradas[1]) {
+            const int en = l.Items().Add(orden[static_cast<std::size_t>(k)], 100 * vuelta + k);
+            // The index given back is where the new item stands.
+            EXPECT_EQ(l.Items().Data(en), 100 * vuelta + k);
+        }
+    for (int i = 0; i < 2 * n; ++i) {
+        EXPECT_EQ(l.Items()[i], orden[static_cast<std::size_t>(i / 2)]);
+        EXPECT_EQ(l.Items().Data(i), 100 * (i % 2) + i / 2);
+    }
+    // Deleted, replaced and added again: each new item finds its place among the rest.
+    l.Items().Delete(2 * 22);
+    l.Items().Delete(0);
+    EXPECT_EQ(l.Items().Add("Ñandú", -1), 2 * 22);
+    l.Items().setAt(0, "zz");
+    EXPECT_EQ(l.Items()[0], "zz"); // replaced in place, not moved
+    EXPECT_EQ(l.Items().Add("Cabalgar", -2), 2 * 12 + 1);
+    EXPECT_EQ(l.Items().Data(2 * 12 + 1), -2);
+}
+
+// Lists of thousands of items, against a plain vector doing the same: adds (sorted or not),
+// inserts, deletions and replacements in a fixed pseudo-random order; every index read back in
+// order, backwards and out of order.
+TEST(Items, LongListsKeepTheirOrderThroughEveryChange) {
+    unsigned semilla = 12345;
+    auto azar = [&semilla](unsigned n) {
+        semilla = semilla * 1103515245u + 12345u;
+        return (semilla >> 8) % n;
+    };
+    const std::vector<std::string> partes = {"Ágil",  "agil",  "Arco", "ñandú", "Nadar",
+                                             "Zurdo", "zurdo", "Øre",  ""};
+    auto nombre = [&] { return partes[azar(9)] + partes[azar(9)] + std::to_string(azar(50)); };
+    using Item = std::pair<std::string, int>;
+    auto compara = [](const ui::ListBox& l, const std::vector<Item>& ref) {
+        ASSERT_EQ(l.Items().Count(), static_cast<int>(ref.size()));
+        std::vector<std::string> textos;
+        for (const Item& i : ref) textos.push_back(i.first);
+        EXPECT_EQ(l.Items().texts(), textos);
+        for (int i = 0; i < l.Items().Count(); ++i) {
+            EXPECT_EQ(l.Items()[i], ref[static_cast<std::size_t>(i)].first) << i;
+            EXPECT_EQ(l.Items().Data(i), ref[static_cast<std::size_t>(i)].second) << i;
+        }
+        for (int i = l.Items().Count() - 1; i >= 0; i -= 3)
+            EXPECT_EQ(l.Items()[i], ref[static_cast<std::size_t>(i)].first);
+        for (int k = 0; k < l.Items().Count(); ++k) {
+            const int i = static_cast<int>((static_cast<long>(k) * 7919) % l.Items().Count());
+            EXPECT_EQ(l.Items().Data(i), ref[static_cast<std::size_t>(i)].second);
+        }
+    };
+    const auto menor = [](const Item& a, const Item& b) { return ui::alphabeticalLess(a.first, b.first); };
+
+    ui::Application app;
+    ui::Form f(app);
+    ui::ListBox ordenada(f);
+    ordenada.setSorted(true);
+    std::vector<Item> ref;
+    for (int paso = 0; paso < 3000; ++paso) {
+        if (!ref.empty() && azar(4) == 0) {
+            const int i = static_cast<int>(azar(static_cast<unsigned>(ref.size())));
+            ordenada.Items().Delete(i);
+            ref.erase(ref.begin() + i);
+        } else {
+            Item nuevo{nombre(), paso};
+            const auto at = std::upper_bound(ref.begin(), ref.end(), nuevo, menor);
+            const int esperado = static_cast<int>(at - ref.begin());
+            ref.insert(at, nuevo);
+            ASSERT_EQ(ordenada.Items().Add(nuevo.first, nuevo.second), esperado) << paso;
+        }
+    }
+    compara(ordenada, ref);
+    EXPECT_EQ(ordenada.Items().IndexOf(ref[700].first),
+              static_cast<int>(std::find_if(ref.begin(), ref.end(),
+                                            [&](const Item& i) { return i.first == ref[700].first; }) -
+                               ref.begin()));
+
+    ui::ListBox libre(f);
+    ref.clear();
+    for (int paso = 0; paso < 3000; ++paso) {
+        const unsigned que = azar(6);
+        if (!ref.empty() && que == 0) {
+            const int i = static_cast<int>(azar(static_cast<unsigned>(ref.size())));
+            libre.Items().Delete(i);
+            ref.erase(ref.begin() + i);
+        } else if (!ref.empty() && que == 1) {
+            const int i = static_cast<int>(azar(static_cast<unsigned>(ref.size())));
+            ref[static_cast<std::size_t>(i)].first = nombre();
+            libre.Items().setAt(i, ref[static_cast<std::size_t>(i)].first);
+        } else if (que == 2) {
+            const int i = static_cast<int>(azar(static_cast<unsigned>(ref.size() + 1)));
+            ref.insert(ref.begin() + i, Item{nombre(), paso});
+            libre.Items().Insert(i, ref[static_cast<std::size_t>(i)].first, paso);
+        } else {
+            ref.emplace_back(nombre(), paso);
+            EXPECT_EQ(libre.Items().Add(ref.back().first, paso), static_cast<int>(ref.size()) - 1);
+        }
+    }
+    compara(libre, ref);
+    // Sorted afterwards: stably, and new items then find their places.
+    libre.setSorted(true);
+    std::stable_sort(ref.begin(), ref.end(), menor);
+    compara(libre, ref);
+    for (int paso = 0; paso < 500; ++paso) {
+        Item nuevo{nombre(), -paso};
+        const auto at = std::upper_bound(ref.begin(), ref.end(), nuevo, menor);
+        const int esperado = static_cast<int>(at - ref.begin());
+        ref.insert(at, nuevo);
+        ASSERT_EQ(libre.Items().Add(nuevo.first, nuevo.second), esperado);
+    }
+    compara(libre, ref);
+    libre.Items().Clear();
+    EXPECT_TRUE(libre.Items().empty());
+    EXPECT_EQ(libre.Items().Add("x"), 0);
+
+    // Filled and emptied again and again (the keys of deleted items make room for new ones), with
+    // texts replaced in the sorted list now and then: still in order.
+    ui::ListBox vuelve(f);
+    vuelve.setSorted(true);
+    ref.clear();
+    for (int vuelta = 0; vuelta < 4; ++vuelta) {
+        for (int k = 0; k < 1500; ++k) {
+            Item nuevo{nombre() + nombre(), 10000 * vuelta + k};
+            const auto at = std::upper_bound(ref.begin(), ref.end(), nuevo, menor);
+            const int esperado = static_cast<int>(at - ref.begin());
+            ref.insert(at, nuevo);
+            ASSERT_EQ(vuelve.Items().Add(nuevo.first, nuevo.second), esperado);
+        }
+        while (ref.size() > 20) {
+            const int i = static_cast<int>(azar(static_cast<unsigned>(ref.size())));
+            vuelve.Items().Delete(i);
+            ref.erase(ref.begin() + i);
+        }
+        // A text replaced by itself keeps its place and its key.
+        vuelve.Items().setAt(3, ref[3].first);
+    }
+    compara(vuelve, ref);
+
+    // Sorting switched off, items added, sorting on again while the keys of the items gone fill
+    // most of their store: the new keys are made as the list is sorted.
+    for (int k = 0; k < 1500; ++k) {
+        Item nuevo{nombre() + nombre() + nombre(), -k};
+        ref.insert(std::upper_bound(ref.begin(), ref.end(), nuevo, menor), nuevo);
+        vuelve.Items().Add(nuevo.first, nuevo.second);
+    }
+    while (ref.size() > 10) {
+        vuelve.Items().Delete(0);
+        ref.erase(ref.begin());
+    }
+    vuelve.setSorted(false);
+    for (int k = 0; k < 300; ++k) {
+        ref.emplace_back(nombre(), 50000 + k);
+        vuelve.Items().Add(ref.back().first, ref.back().second);
+    }
+    vuelve.setSorted(true);
+    std::stable_sort(ref.begin(), ref.end(), menor);
+    compara(vuelve, ref);
 }
 
 TEST(Items, RadioItemsReplacedAtRunTimeClearTheSelectionQuietly) {

@@ -73,7 +73,8 @@ void TForm37::FormActivate(ui::Component*) {
     Juego& j = programa_.juego();
     programa_.azar().siembra_reloj();
     crea_nombres_listas(j);
-    programa_.Poner_cruces().modo_modificar = false;
+    // A skill dialog not created yet starts out of its modification mode.
+    if (TPoner_cruces* cruces = programa_.Poner_cruces_creado()) cruces->modo_modificar = false;
     j.personaje_creado = false;
     j.pj.lista_habilidades.clear();
     habilita_personaje(false);

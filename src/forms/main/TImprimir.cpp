@@ -74,16 +74,25 @@ std::string TImprimir::linea_idioma(int r) const {
     return t + alinea_izquierda(corta(idioma, 15), 15) + "  10   10";
 }
 
+std::vector<int> TImprimir::listas_conocidas() const {
+    const Personaje& pj = programa_.pj();
+    std::vector<int> conocidas;
+    for (int n = 1; n <= 190; ++n)
+        if (pj.listas_conocidas[n] != 0) conocidas.push_back(n);
+    return conocidas;
+}
+
 std::string TImprimir::linea_lista(int r) const {
+    return linea_lista(r, listas_conocidas());
+}
+
+std::string TImprimir::linea_lista(int r, const std::vector<int>& conocidas) const {
     if (r == 0) return "                NOMBRE DE LA LISTA                    NI";
     const Juego& j = programa_.juego();
     std::string t = derecha(r, 2) + ") ";
-    int vistas = 0;
-    for (int n = 1; n <= 190; ++n) {
-        if (j.pj.listas_conocidas[n] == 0) continue;
-        if (++vistas == r)
-            return t + alinea_izquierda(j.nombre_lista(n), 46) + "    " +
-                   derecha(j.pj.listas_conocidas[n], 2);
+    if (r <= static_cast<int>(conocidas.size())) {
+        const int n = conocidas[static_cast<std::size_t>(r - 1)];
+        return t + alinea_izquierda(j.nombre_lista(n), 46) + "    " + derecha(j.pj.listas_conocidas[n], 2);
     }
     return t + "______________________________________________   ____";
 }
@@ -92,7 +101,9 @@ std::string TImprimir::linea_caracteristica(int r) const {
     if (r == 0) return "CARACTERISTICAS Abrev. Temp. Pot. Des. Nor. Raz. Esp. Total";
     const Juego& j = programa_.juego();
     const Caracteristicas& c = j.pj.caracteristicas;
-    std::string t(etiquetas_crc[r]);
+    std::string t;
+    t.reserve(64);
+    t += etiquetas_crc[r];
     t += derecha(c.temporal[r], 3) + "  ";
     t += derecha(c.potencial[r], 3) + "  ";
     // Only the first five characteristics give development points.
@@ -126,7 +137,9 @@ void TImprimir::FormActivate(ui::Component*) {
     const Juego& j = programa_.juego();
     const Personaje& pj = j.pj;
     auto I = [&](int r) { return linea_idioma(r); };
-    auto S = [&](int r) { return linea_lista(r); };
+    // The lists the character knows, found once for the whole column.
+    const std::vector<int> conocidas = listas_conocidas();
+    auto S = [&](int r) { return linea_lista(r, conocidas); };
     auto C = [&](int r) { return linea_caracteristica(r); };
     auto fila = [&](const std::string& datos, int r) { lineas.Add(datos + " *" + I(r) + " * " + S(r)); };
 

@@ -3,6 +3,7 @@
 // main window and of the printer. It is never shown.
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "ui/controls.h"
 #include "ui/dialogs.h"
@@ -33,6 +34,9 @@ public:
     std::string linea_idioma(int r) const;
     // Row r of the spell-lists column: the header, then the 17 lowest known lists.
     std::string linea_lista(int r) const;
+    // The same from the known lists, lowest first (listas_conocidas()).
+    std::string linea_lista(int r, const std::vector<int>& conocidas) const;
+    std::vector<int> listas_conocidas() const;
     // Row r of the characteristics table: the header, then characteristic r.
     std::string linea_caracteristica(int r) const;
     // The TOTAL of the first "Desarrollo corporal" node; 0 without one.

@@ -59,7 +59,8 @@ class TPuntos_de_historial;
 
 class Programa : public Interaccion {
 public:
-    // Creates the forms in the program's order, the main window first.
+    // Creates the main window; every other form is created the first time it is asked for, from
+    // its design values, and lives as long as the program.
     explicit Programa(ui::Application& app);
     ~Programa() override;
     Programa(const Programa&) = delete;
@@ -75,51 +76,51 @@ public:
     // Tests replace the generator; the program keeps a pointer, not ownership.
     void usa_azar(Azar& a);
 
-    TForm37& Form37() { return *form37_; }
-    TOpciones& Opciones() { return *opciones_; }
-    TImprimir& Imprimir() { return *imprimir_; }
-    TImprimir_hoja_magia& Imprimir_hoja_magia() { return *imprimir_hoja_magia_; }
-    TModifica_crc& Modifica_crc() { return *modifica_crc_; }
-    TModifica_hab_fija& Modifica_hab_fija() { return *modifica_hab_fija_; }
-    TModifica_habilidad& Modifica_habilidad() { return *modifica_habilidad_; }
-    TIntroduce_crc& Introduce_crc() { return *introduce_crc_; }
-    TSelec_raza_prof_reino& Selec_raza_prof_reino() { return *selec_raza_prof_reino_; }
-    TTira_poten& Tira_poten() { return *tira_poten_; }
-    TAsigna_coste_armas& Asigna_coste_armas() { return *asigna_coste_armas_; }
-    TPoner_cruces& Poner_cruces() { return *poner_cruces_; }
-    TSelec_idioma_nivel10& Selec_idioma_nivel10() { return *selec_idioma_nivel10_; }
-    TSelec_crc_ppals& Selec_crc_ppals() { return *selec_crc_ppals_; }
-    TSelec_armadura& Selec_armadura() { return *selec_armadura_; }
-    TSelec_armas& Selec_armas() { return *selec_armas_; }
-    TSelec_mano& Selec_mano() { return *selec_mano_; }
-    TSelec_lista& Selec_lista() { return *selec_lista_; }
-    TSelec_listas_base& Selec_listas_base() { return *selec_listas_base_; }
-    TSelec_listas_archimago& Selec_listas_archimago() { return *selec_listas_archimago_; }
-    TTirada_pv& Tirada_pv() { return *tirada_pv_; }
-    TSelec_montar& Selec_montar() { return *selec_montar_; }
-    TSelec_idioma& Selec_idioma() { return *selec_idioma_; }
-    TIntroduce_habilidad& Introduce_habilidad() { return *introduce_habilidad_; }
-    TTirada_lista& Tirada_lista() { return *tirada_lista_; }
-    TSelec_peso_altura& Selec_peso_altura() { return *selec_peso_altura_; }
-    TSelec_armadura_puesta& Selec_armadura_puesta() { return *selec_armadura_puesta_; }
-    Tselec_habilidad_secundaria_hoja& selec_habilidad_secundaria_hoja() {
-        return *selec_habilidad_secundaria_hoja_;
-    }
-    TSelec_idioma_historial& Selec_idioma_historial() { return *selec_idioma_historial_; }
-    TSelec_crc_aumentar& Selec_crc_aumentar() { return *selec_crc_aumentar_; }
-    TSelec_rango_5& Selec_rango_5() { return *selec_rango_5_; }
-    TSelec_objeto_encantado& Selec_objeto_encantado() { return *selec_objeto_encantado_; }
-    TSelec_riqueza& Selec_riqueza() { return *selec_riqueza_; }
-    TSelec_estatus& Selec_estatus() { return *selec_estatus_; }
-    TSelec_idioma_poliglota& Selec_idioma_poliglota() { return *selec_idioma_poliglota_; }
-    TSelec_maldicion& Selec_maldicion() { return *selec_maldicion_; }
-    TSelec_crc_25& Selec_crc_25() { return *selec_crc_25_; }
-    TSelec_habilidad_especial& Selec_habilidad_especial() { return *selec_habilidad_especial_; }
-    TTirada_reino& Tirada_reino() { return *tirada_reino_; }
-    TSelec_habilidad_magia& Selec_habilidad_magia() { return *selec_habilidad_magia_; }
-    TSelec_habilidad_armas& Selec_habilidad_armas() { return *selec_habilidad_armas_; }
-    TTirada_aumento_crc& Tirada_aumento_crc() { return *tirada_aumento_crc_; }
-    TPuntos_de_historial& Puntos_de_historial() { return *puntos_de_historial_; }
+    TForm37& Form37();
+    TOpciones& Opciones();
+    TImprimir& Imprimir();
+    TImprimir_hoja_magia& Imprimir_hoja_magia();
+    TModifica_crc& Modifica_crc();
+    TModifica_hab_fija& Modifica_hab_fija();
+    TModifica_habilidad& Modifica_habilidad();
+    TIntroduce_crc& Introduce_crc();
+    TSelec_raza_prof_reino& Selec_raza_prof_reino();
+    TTira_poten& Tira_poten();
+    TAsigna_coste_armas& Asigna_coste_armas();
+    TPoner_cruces& Poner_cruces();
+    // The skill dialog if it was created, else nullptr.
+    TPoner_cruces* Poner_cruces_creado() { return poner_cruces_.get(); }
+    TSelec_idioma_nivel10& Selec_idioma_nivel10();
+    TSelec_crc_ppals& Selec_crc_ppals();
+    TSelec_armadura& Selec_armadura();
+    TSelec_armas& Selec_armas();
+    TSelec_mano& Selec_mano();
+    TSelec_lista& Selec_lista();
+    TSelec_listas_base& Selec_listas_base();
+    TSelec_listas_archimago& Selec_listas_archimago();
+    TTirada_pv& Tirada_pv();
+    TSelec_montar& Selec_montar();
+    TSelec_idioma& Selec_idioma();
+    TIntroduce_habilidad& Introduce_habilidad();
+    TTirada_lista& Tirada_lista();
+    TSelec_peso_altura& Selec_peso_altura();
+    TSelec_armadura_puesta& Selec_armadura_puesta();
+    Tselec_habilidad_secundaria_hoja& selec_habilidad_secundaria_hoja();
+    TSelec_idioma_historial& Selec_idioma_historial();
+    TSelec_crc_aumentar& Selec_crc_aumentar();
+    TSelec_rango_5& Selec_rango_5();
+    TSelec_objeto_encantado& Selec_objeto_encantado();
+    TSelec_riqueza& Selec_riqueza();
+    TSelec_estatus& Selec_estatus();
+    TSelec_idioma_poliglota& Selec_idioma_poliglota();
+    TSelec_maldicion& Selec_maldicion();
+    TSelec_crc_25& Selec_crc_25();
+    TSelec_habilidad_especial& Selec_habilidad_especial();
+    TTirada_reino& Tirada_reino();
+    TSelec_habilidad_magia& Selec_habilidad_magia();
+    TSelec_habilidad_armas& Selec_habilidad_armas();
+    TTirada_aumento_crc& Tirada_aumento_crc();
+    TPuntos_de_historial& Puntos_de_historial();
 
     // Folders searched for "costes.tab" at start-up, in order.
     std::vector<std::string> carpetas_costes;
@@ -130,6 +131,8 @@ public:
     int tirada_lista() override;
 
 private:
+    template <class F> F& forma(std::unique_ptr<F>& f);
+
     ui::Application& app_;
     Juego juego_;
     Azar azar_propio_;

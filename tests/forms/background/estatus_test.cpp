@@ -78,15 +78,18 @@ int posicion(const ui::Application& app, const ui::Form& f) {
 // The forms
 // ---------------------------------------------------------------------------------------------
 
-TEST(EstatusFormas, CreadasEnSuLugarDelOrden) {
+TEST(EstatusFormas, CreadasUnaVezAlPedirlas) {
     Escena e;
     Programa& p = e.programa;
-    const int rango_5 = posicion(e.app, p.Selec_rango_5());
-    EXPECT_EQ(posicion(e.app, e.objeto), rango_5 + 1);
-    EXPECT_EQ(posicion(e.app, e.riqueza), rango_5 + 2);
-    EXPECT_EQ(posicion(e.app, e.estatus), rango_5 + 3);
-    EXPECT_EQ(posicion(e.app, e.poliglota), rango_5 + 4);
-    EXPECT_EQ(posicion(e.app, e.maldicion), rango_5 + 5);
+    // In the order the scene asked for them, after the main window; asked again, the same forms.
+    const int estatus = posicion(e.app, p.Selec_estatus());
+    EXPECT_EQ(estatus, 1);
+    EXPECT_EQ(posicion(e.app, p.Selec_maldicion()), estatus + 1);
+    EXPECT_EQ(posicion(e.app, p.Selec_riqueza()), estatus + 2);
+    EXPECT_EQ(posicion(e.app, p.Selec_objeto_encantado()), estatus + 3);
+    EXPECT_EQ(posicion(e.app, p.Selec_idioma_poliglota()), estatus + 4);
+    EXPECT_EQ(e.app.forms().size(), 6u);
+    EXPECT_EQ(&p.Selec_riqueza(), &e.riqueza);
 }
 
 TEST(EstatusFormas, ValoresDeDisenoDeLasTiradas) {

@@ -108,18 +108,17 @@ int posicion(const ui::Application& app, const ui::Form& f) {
     return static_cast<int>(std::find(v.begin(), v.end(), &f) - v.begin());
 }
 
-TEST(SelectoresHistorial, CreadosEnSuLugarDelOrden) {
+TEST(SelectoresHistorial, CreadosAlPedirlos) {
     Escena e;
     Programa& p = e.programa;
     const ui::Application& app = e.app;
-    EXPECT_EQ(posicion(app, p.selec_habilidad_secundaria_hoja()), posicion(app, p.Puntos_de_historial()) + 1);
-    EXPECT_EQ(posicion(app, p.Selec_idioma_nivel10()),
-              posicion(app, p.selec_habilidad_secundaria_hoja()) + 1);
-    EXPECT_EQ(posicion(app, p.Selec_idioma_historial()), posicion(app, p.Selec_idioma_nivel10()) + 1);
-    EXPECT_EQ(posicion(app, p.Selec_crc_aumentar()), posicion(app, p.Selec_idioma_historial()) + 1);
-    EXPECT_EQ(posicion(app, p.Selec_rango_5()), posicion(app, p.Selec_crc_aumentar()) + 1);
-    EXPECT_GT(posicion(app, p.Selec_crc_25()), posicion(app, p.Selec_listas_archimago()));
-    EXPECT_EQ(posicion(app, p.Selec_crc_25()), static_cast<int>(app.forms().size()) - 1);
+    // A fresh program holds its main window only; each selector comes when first asked for.
+    ASSERT_EQ(app.forms().size(), 1u);
+    EXPECT_EQ(posicion(app, p.Selec_crc_25()), 1);
+    EXPECT_EQ(posicion(app, p.selec_habilidad_secundaria_hoja()), 2);
+    EXPECT_EQ(posicion(app, p.Selec_rango_5()), 3);
+    EXPECT_EQ(posicion(app, p.Selec_crc_25()), 1);
+    EXPECT_EQ(app.forms().size(), 4u);
 }
 
 // ---------------------------------------------------------------------------------------------
