@@ -21,7 +21,7 @@ public:
     t_costes() = default;
 
     // Fills the table from the file. A missing, unreadable or short file, or one that is no regular
-    // file (a pipe, a device: never opened), throws std::runtime_error naming the path and the
+    // file (a pipe, a device: never read), throws std::runtime_error naming the path and the
     // 11144 bytes expected, and leaves every pair (0, 0). Bytes after the first 11144 are not read.
     void carga_costes(const std::string& ruta);
     // The same from the file that busca_costes() finds (what the program does at start-up).

@@ -3,7 +3,9 @@
 #include <algorithm>
 #include <cerrno>
 #include <cstdio>
+#include <dirent.h>
 #include <fcntl.h>
+#include <optional>
 #include <random>
 #include <stdexcept>
 #include <sys/stat.h>
@@ -344,12 +346,14 @@ std::string falta_registro(const Personaje& pj) {
     if (!es_lista(pj.segunda_lista)) return fuera("segunda lista", pj.segunda_lista, "0..190");
     for (int k = 1; k <= 6; ++k) {
         const Habilidad_especial& h = pj.habilidades_especiales[k];
-        const std::string que = "dato de la habilidad especial " + std::to_string(k) + " (código " +
-                                std::to_string(h.codigo) + "):";
+        const auto que = [&] {
+            return "dato de la habilidad especial " + std::to_string(k) + " (código " +
+                   std::to_string(h.codigo) + "):";
+        };
         // Codes 77 and 127 hold the characteristic of their +25, code 22 the list it teaches.
         if ((h.codigo == 77 || h.codigo == 127) && (h.dato < 1 || h.dato > 10))
-            return fuera(que, h.dato, "1..10");
-        if (h.codigo == 22 && (h.dato < 1 || h.dato > 190)) return fuera(que, h.dato, "1..190");
+            return fuera(que(), h.dato, "1..10");
+        if (h.codigo == 22 && (h.dato < 1 || h.dato > 190)) return fuera(que(), h.dato, "1..190");
     }
     return {};
 }
@@ -364,12 +368,12 @@ int anterior_obligado(int id) {
 std::string falta_habilidades(const std::vector<THabilidad>& lista) {
     for (std::size_t p = 0; p < lista.size(); ++p) {
         const THabilidad& h = lista[p];
-        const std::string que = "la habilidad " + std::to_string(p + 1);
-        if (h.id < 1 || h.id > 237) return fuera(que + " es de tipo", h.id, "1..237");
-        if (h.tipo_arma > 6) return fuera(que + " tiene la categoría de arma", h.tipo_arma, "0..6");
+        const auto que = [p] { return "la habilidad " + std::to_string(p + 1); };
+        if (h.id < 1 || h.id > 237) return fuera(que() + " es de tipo", h.id, "1..237");
+        if (h.tipo_arma > 6) return fuera(que() + " tiene la categoría de arma", h.tipo_arma, "0..6");
         const int antes = anterior_obligado(h.id);
         if (antes != 0 && (p == 0 || lista[p - 1].id != antes))
-            return que + " (tipo " + std::to_string(h.id) + ") no sigue a una de tipo " +
+            return que() + " (tipo " + std::to_string(h.id) + ") no sigue a una de tipo " +
                    std::to_string(antes);
     }
     return {};
@@ -784,31 +788,70 @@ void completa(const Par& par, const Registro_grabacion& r) {
     borra(par.registro);
 }
 
+// The pair's temporaries in its folder, and whether its commit record is there, from one reading
+// of the folder's names. Nothing when the folder cannot be read.
+struct Vistos {
+    std::vector<fs::path> sueltos;
+    bool registro = false;
+};
+std::optional<Vistos> mira_carpeta(const Par& par) {
+    const int fd = ::open(par.carpeta.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0) return std::nullopt;
+    const std::string registro = par.registro.filename().string();
+    Vistos v;
+    alignas(dirent64) char bloque[16384];
+    for (;;) {
+        const ssize_t n = ::getdents64(fd, bloque, sizeof bloque);
+        if (n < 0 && errno == EINTR) continue;
+        if (n < 0) {
+            ::close(fd);
+            return std::nullopt;
+        }
+        if (n == 0) break;
+        for (ssize_t o = 0; o < n;) {
+            const auto* d = reinterpret_cast<const dirent64*>(bloque + o);
+            const std::string_view nombre = d->d_name;
+            if (nombre == registro)
+                v.registro = true;
+            else if (es_temporal_del_par(par, nombre))
+                v.sueltos.push_back(par.carpeta / std::string(nombre));
+            o += d->d_reclen;
+        }
+    }
+    ::close(fd);
+    return v;
+}
+
 // Before a load or a save of the pair: an interrupted save is finished (whole record) or
 // discarded (torn record), and the pair's temporaries that no record names are removed.
 // A record that cannot even be looked for (a folder without search permission) leaves the
 // pair's own files out of reach as well: the reading or writing that follows says why.
 void recupera(const Par& par) {
-    struct stat st {};
-    if (::lstat(par.registro.c_str(), &st) == 0) {
-        std::optional<Registro_grabacion> r;
-        if (S_ISREG(st.st_mode)) {
-            const Lectura l = lee_fichero_normal(par.registro, maximo_registro, true);
-            // A record that cannot be read may be a whole one: nothing is decided without it.
-            if (l.fallo == Lectura::Fallo::sistema) throw Fallo_disco{l.codigo, par.psj};
-            if (l.ok()) r = descodifica_registro(l.bytes);
-            if (r && !es_del_par(*r, par)) r.reset();
+    std::optional<Vistos> vistos = mira_carpeta(par);
+    // Without a record (every load and save but the first after an interrupted one) the names
+    // already read are all that is needed. A folder that cannot be listed may still let the record
+    // be looked for by its name.
+    if (!vistos || vistos->registro) {
+        struct stat st {};
+        if (::lstat(par.registro.c_str(), &st) == 0) {
+            std::optional<Registro_grabacion> r;
+            if (S_ISREG(st.st_mode)) {
+                const Lectura l = lee_fichero_normal(par.registro, maximo_registro, true);
+                // A record that cannot be read may be a whole one: nothing is decided without it.
+                if (l.fallo == Lectura::Fallo::sistema) throw Fallo_disco{l.codigo, par.psj};
+                if (l.ok()) r = descodifica_registro(l.bytes);
+                if (r && !es_del_par(*r, par)) r.reset();
+            }
+            if (r)
+                completa(par, *r);
+            else if (!S_ISDIR(st.st_mode))
+                borra(par.registro);
         }
-        if (r)
-            completa(par, *r);
-        else if (!S_ISDIR(st.st_mode))
-            borra(par.registro);
+        // What is left once the record has done its work.
+        if (vistos) vistos = mira_carpeta(par);
     }
-    std::vector<fs::path> sueltos;
-    std::error_code ec;
-    for (fs::directory_iterator it(par.carpeta, ec), fin; !ec && it != fin; it.increment(ec))
-        if (es_temporal_del_par(par, it->path().filename().string())) sueltos.push_back(it->path());
-    for (const fs::path& p : sueltos) borra(p);
+    if (vistos)
+        for (const fs::path& p : vistos->sueltos) borra(p);
 }
 
 // Another character file of the folder whose companion is this pair's: the same name with ".psj"

@@ -1,5 +1,6 @@
 #include "core/ficheros.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdint>
 #include <fcntl.h>
@@ -72,20 +73,11 @@ std::string que_es(mode_t modo) {
 } // namespace
 
 Lectura lee_fichero_normal(const std::filesystem::path& ruta, std::size_t maximo, bool mas_es_error) {
-    // Looked at before it is opened, so that a pipe or a device is never opened; checked again on
-    // the opened file, which is what is read.
-    struct stat st {};
-    if (::stat(ruta.c_str(), &st) != 0) return fallo_sistema(errno);
-    if (S_ISDIR(st.st_mode)) return fallo_sistema(EISDIR);
-    Lectura l;
-    l.maximo = maximo;
-    l.que_es = que_es(st.st_mode);
-    if (!l.que_es.empty()) {
-        l.fallo = Lectura::Fallo::no_normal;
-        return l;
-    }
+    // Opened without blocking, so that a pipe or a device never holds the program up; nothing is
+    // read before the opened file is known to be a regular one.
     const int fd = ::open(ruta.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
     if (fd < 0) return fallo_sistema(errno);
+    struct stat st {};
     if (::fstat(fd, &st) != 0) {
         const int e = errno;
         ::close(fd);
@@ -95,6 +87,8 @@ Lectura lee_fichero_normal(const std::filesystem::path& ruta, std::size_t maximo
         ::close(fd);
         return fallo_sistema(EISDIR);
     }
+    Lectura l;
+    l.maximo = maximo;
     l.que_es = que_es(st.st_mode);
     if (!l.que_es.empty()) {
         ::close(fd);
@@ -108,10 +102,13 @@ Lectura lee_fichero_normal(const std::filesystem::path& ruta, std::size_t maximo
     }
     // One byte more than allowed tells a file that grew since it was looked at.
     const std::size_t tope = mas_es_error ? maximo + 1 : maximo;
-    l.bytes.resize(tope);
+    // Room for what the file holds now and a byte more: a read that comes back short has met the
+    // end of a regular file. More room only when it grows while it is read.
+    l.bytes.resize(std::min(tope, static_cast<std::size_t>(std::max<off_t>(st.st_size, 0)) + 1));
     std::size_t leidos = 0;
     while (leidos < tope) {
-        const ssize_t n = ::read(fd, l.bytes.data() + leidos, tope - leidos);
+        if (leidos == l.bytes.size()) l.bytes.resize(std::min(tope, 2 * l.bytes.size()));
+        const ssize_t n = ::read(fd, l.bytes.data() + leidos, l.bytes.size() - leidos);
         if (n < 0 && errno == EINTR) continue;
         if (n < 0) {
             const int e = errno;
@@ -120,6 +117,7 @@ Lectura lee_fichero_normal(const std::filesystem::path& ruta, std::size_t maximo
         }
         if (n == 0) break;
         leidos += static_cast<std::size_t>(n);
+        if (leidos < l.bytes.size()) break;
     }
     ::close(fd);
     l.bytes.resize(leidos);

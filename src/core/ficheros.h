@@ -16,7 +16,7 @@ struct Lectura {
     enum class Fallo {
         ninguno,
         sistema,          // `codigo` holds the system's error code
-        no_normal,        // a pipe, a device or a socket (or a link to one): never opened
+        no_normal,        // a pipe, a device or a socket (or a link to one): never read
         demasiado_grande, // more than the bytes asked for, with `mas_es_error`
     };
     Fallo fallo = Fallo::ninguno;

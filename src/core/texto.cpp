@@ -88,7 +88,14 @@ std::string a_cp1252(std::string_view utf8) {
 
 std::string de_cp1252(std::string_view bytes) {
     std::string r;
-    for (char b : bytes) text::append(r, text::fromCp1252(static_cast<unsigned char>(b)));
+    r.reserve(bytes.size());
+    for (char b : bytes) {
+        const auto u = static_cast<unsigned char>(b);
+        if (u < 0x80)
+            r += b;
+        else
+            text::append(r, text::fromCp1252(u));
+    }
     return r;
 }
 

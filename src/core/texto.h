@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <utility>
 
 namespace talix {
 
@@ -66,6 +67,14 @@ public:
         return *this;
     }
     Cadena& operator=(const std::string& s) { return *this = std::string_view(s); }
+    // A text of N bytes or fewer holds at most N characters: it is taken over whole.
+    Cadena& operator=(std::string&& s) {
+        if (s.size() <= N)
+            s_ = std::move(s);
+        else
+            s_ = corta(s, N);
+        return *this;
+    }
     Cadena& operator=(const char* s) { return *this = std::string_view(s); }
 
     const std::string& str() const { return s_; }

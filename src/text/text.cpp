@@ -54,6 +54,10 @@ char* encodeTo(char* out, char32_t c) {
 }
 
 void append(std::string& out, char32_t c) {
+    if (c < 0x80) {
+        out += static_cast<char>(c);
+        return;
+    }
     char bytes[4];
     out.append(bytes, static_cast<std::size_t>(encodeTo(bytes, c) - bytes));
 }
@@ -86,6 +90,8 @@ namespace {
 
 // Bytes taken by the first n characters.
 std::size_t prefix(std::string_view s, int n) {
+    // No character is shorter than a byte: n characters or more cover a text of n bytes.
+    if (n >= 0 && s.size() <= static_cast<std::size_t>(n)) return s.size();
     std::size_t i = 0;
     for (int k = 0; k < n && i < s.size(); ++k) next(s, i);
     return i;

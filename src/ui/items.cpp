@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <cstring>
 #include <stdexcept>
 
@@ -86,10 +87,13 @@ bool keyedLess(std::string_view keyA, std::string_view a, std::string_view keyB,
 
 // The first eight bytes of a key, the first one highest, blanks past its end as zeros.
 std::uint64_t headOf(std::string_view key) {
-    unsigned char bytes[8] = {};
-    if (!key.empty()) std::memcpy(bytes, key.data(), std::min<std::size_t>(8, key.size()));
     std::uint64_t h = 0;
-    for (unsigned char b : bytes) h = h << 8 | b;
+    if (key.size() >= 8 && std::endian::native == std::endian::little) {
+        std::memcpy(&h, key.data(), 8);
+        return __builtin_bswap64(h);
+    }
+    for (std::size_t i = 0; i < 8; ++i)
+        h = h << 8 | (i < key.size() ? static_cast<unsigned char>(key[i]) : 0u);
     return h;
 }
 
@@ -150,15 +154,19 @@ std::string_view Items::key(std::uint32_t at) const {
 }
 
 bool Items::tieLess(const Slot& a, const Slot& b) const {
-    // The heads tie: the keys agree on their first eight bytes, or both end within them.
-    std::string_view x = key(a.key);
-    std::string_view y = key(b.key);
-    const std::size_t skip = std::min<std::size_t>({8, x.size(), y.size()});
-    x.remove_prefix(skip);
-    y.remove_prefix(skip);
-    const int c = x.compare(y);
-    // The texts only for keys that tie too.
-    return c != 0 ? c < 0 : byteOrderLess(entries_[a.place].text, entries_[b.place].text);
+    // The heads tie: the keys agree on their first eight bytes, or both end within them. The rest
+    // eight bytes at a time, as numbers that order as the bytes do.
+    const std::string_view x = key(a.key);
+    const std::string_view y = key(b.key);
+    const std::size_t shorter = std::min(x.size(), y.size());
+    for (std::size_t i = 8; i < shorter; i += 8) {
+        const std::uint64_t p = headOf(x.substr(i));
+        const std::uint64_t q = headOf(y.substr(i));
+        if (p != q) return p < q;
+    }
+    // One key begins the other: the shorter first; the texts only for keys that tie too.
+    if (x.size() != y.size()) return x.size() < y.size();
+    return byteOrderLess(entries_[a.place].text, entries_[b.place].text);
 }
 
 void Items::dropKey(Slot& s) {
@@ -169,34 +177,33 @@ void Items::dropKey(Slot& s) {
 
 void Items::makeKey(Slot& s) {
     dropKey(s);
-    if (deadKeys_ > 4096 && deadKeys_ > keysUsed_ / 2) {
+    if (deadKeys_ > 4096 && deadKeys_ > keys_.size() / 2) {
         // Mostly keys of items gone: keep the live ones only.
-        std::string live(keys_.size(), '\0');
-        std::size_t used = 0;
+        std::string live;
+        live.reserve(keys_.size() - deadKeys_);
         for (Block& block : blocks_)
             for (Slot& t : block.cells)
                 if (t.key != none) {
                     const std::size_t n = sizeof(std::uint32_t) + key(t.key).size();
-                    std::memcpy(live.data() + used, keys_.data() + t.key, n);
-                    t.key = static_cast<std::uint32_t>(used);
-                    used += n;
+                    const std::size_t at = live.size();
+                    live.append(keys_, t.key, n);
+                    t.key = static_cast<std::uint32_t>(at);
                 }
         for (Block& block : blocks_) block.refresh();
         keys_ = std::move(live);
-        keysUsed_ = used;
         deadKeys_ = 0;
     }
+    // Written where it fits first (no character's key takes more than three bytes per byte of the
+    // text), then appended as long as it is: the store holds no room it does not use.
     const std::string& text = entries_[s.place].text;
-    const std::size_t room = sizeof(std::uint32_t) + 3 * text.size();
-    // The buffer grows by doubling; its bytes past keysUsed_ are free.
-    if (keysUsed_ + room > keys_.size()) keys_.resize(std::max(2 * keys_.size(), keysUsed_ + room));
-    char* const at = keys_.data() + keysUsed_;
-    char* const end = writeCollationKey(at + sizeof(std::uint32_t), text);
-    const auto length = static_cast<std::uint32_t>(end - at - sizeof(std::uint32_t));
-    std::memcpy(at, &length, sizeof length);
-    s.key = static_cast<std::uint32_t>(keysUsed_);
-    keysUsed_ += sizeof length + length;
-    s.head = headOf(std::string_view(at + sizeof length, length));
+    char near[256];
+    std::string far;
+    char* const start = 3 * text.size() <= sizeof near ? near : (far.resize(3 * text.size()), far.data());
+    const auto length = static_cast<std::uint32_t>(writeCollationKey(start, text) - start);
+    s.key = static_cast<std::uint32_t>(keys_.size());
+    keys_.append(reinterpret_cast<const char*>(&length), sizeof length);
+    keys_.append(start, length);
+    s.head = headOf(std::string_view(start, length));
 }
 
 void Items::setAt(int i, std::string text) {
@@ -356,7 +363,6 @@ void Items::Clear() {
     starts_.clear();
     count_ = 0;
     keys_.clear();
-    keysUsed_ = 0;
     deadKeys_ = 0;
     cursorBlock_ = 0;
     changed();

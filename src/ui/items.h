@@ -128,7 +128,6 @@ private:
     // The keys side by side, each after its length, so that adding allocates nothing per item;
     // keys of deleted or replaced items are dropped when they fill half of it.
     std::string keys_;
-    std::size_t keysUsed_ = 0;
     std::size_t deadKeys_ = 0;
     // The block last located: reading in order finds the next item there or in the next block.
     mutable std::size_t cursorBlock_ = 0;

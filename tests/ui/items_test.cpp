@@ -135,6 +135,12 @@ const std::vector<std::string> nombres_en_orden = {
     "Con. círculos",
     "Con. comercio",
     "Conocimientos",
+    // Keys alike over their first eight and sixteen bytes, one beginning the other.
+    "Conocimientos de Hierbas",
+    "conocimientos de hierbas",
+    "Conocimientos de hierbas 10",
+    "Conocimientos de hierbas 2",
+    "Conocimientos del mar",
     "Habilidad con destino",
     "HD: Rayo de descarga",
     "Meditación curación",
@@ -202,9 +208,9 @@ TEST(Items, SortedListsKeepTheCollationOrderOfATableOfNames) {
         EXPECT_EQ(l.Items().Data(i), 100 * (i % 2) + i / 2);
     }
     // Deleted, replaced and added again: each new item finds its place among the rest.
-    l.Items().Delete(2 * 22);
+    l.Items().Delete(2 * 27);
     l.Items().Delete(0);
-    EXPECT_EQ(l.Items().Add("Ñandú", -1), 2 * 22);
+    EXPECT_EQ(l.Items().Add("Ñandú", -1), 2 * 27);
     l.Items().setAt(0, "zz");
     EXPECT_EQ(l.Items()[0], "zz"); // replaced in place, not moved
     EXPECT_EQ(l.Items().Add("Cabalgar", -2), 2 * 12 + 1);
