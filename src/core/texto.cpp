@@ -9,20 +9,6 @@
 
 namespace talix {
 
-namespace {
-
-// Base letter of a Latin-1 accented letter, lower case, for the alphabetical order.
-char32_t base_minuscula(char32_t c) {
-    static const std::u32string_view con = U"ÀÁÂÃÄÅàáâãäåÈÉÊËèéêëÌÍÎÏìíîïÒÓÔÕÖØòóôõöøÙÚÛÜùúûüÝýÿÇçÑñŠšŽžŸ";
-    static const std::u32string_view sin = U"aaaaaaaaaaaaeeeeeeeeiiiiiiiioooooooooooouuuuuuuuyyyccnnsszzy";
-    auto p = con.find(c);
-    if (p != std::u32string_view::npos) return sin[p];
-    if (c >= U'A' && c <= U'Z') return c - U'A' + U'a';
-    return c;
-}
-
-} // namespace
-
 int ancho(std::string_view s) {
     return text::length(s);
 }
@@ -104,15 +90,6 @@ std::strong_ordering compara_cp1252(std::string_view a, std::string_view b) {
     auto ux = reinterpret_cast<const unsigned char*>(x.data());
     auto uy = reinterpret_cast<const unsigned char*>(y.data());
     return std::lexicographical_compare_three_way(ux, ux + x.size(), uy, uy + y.size());
-}
-
-bool antes_alfabetico(std::string_view a, std::string_view b) {
-    std::u32string x = a_puntos_codigo(a), y = a_puntos_codigo(b);
-    std::u32string bx, by;
-    for (char32_t c : x) bx += base_minuscula(c);
-    for (char32_t c : y) by += base_minuscula(c);
-    if (bx != by) return bx < by;
-    return compara_cp1252(a, b) < 0; // same letters: a stable, exact tie-break
 }
 
 Conversion val_entero(std::string_view s) {

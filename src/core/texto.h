@@ -37,8 +37,6 @@ std::string a_cp1252(std::string_view utf8);
 std::string de_cp1252(std::string_view bytes);
 // Order of two texts as their Windows-1252 bytes compare.
 std::strong_ordering compara_cp1252(std::string_view a, std::string_view b);
-// Case-insensitive order with accented letters beside their base letter (sorted list boxes).
-bool antes_alfabetico(std::string_view a, std::string_view b);
 
 // Text to integer. Leading blanks are skipped, then an optional sign and decimal digits, or "$"
 // and hexadecimal digits; anything else (a trailing blank or the empty text included) is an error

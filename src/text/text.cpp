@@ -1,6 +1,8 @@
 #include "text/text.h"
 
 #include <array>
+#include <cstdint>
+#include <cstring>
 
 namespace text {
 
@@ -125,6 +127,84 @@ std::string keepTypable(std::string_view s) {
         if (typable(c)) append(kept, c);
     }
     return kept;
+}
+
+namespace {
+
+// Base letter of a Latin-1 or Windows-1252 accented letter, lower case; other characters as they
+// are.
+char32_t baseLower(char32_t c) {
+    static const std::array<char32_t, 0x180> table = [] {
+        std::array<char32_t, 0x180> t{};
+        for (std::size_t i = 0; i < t.size(); ++i) t[i] = static_cast<char32_t>(i);
+        for (char32_t u = U'A'; u <= U'Z'; ++u) t[u] = u - U'A' + U'a';
+        constexpr std::u32string_view with = U"ÀÁÂÃÄÅàáâãäåÈÉÊËèéêëÌÍÎÏìíîïÒÓÔÕÖØòóôõöøÙÚÛÜùúûüÝýÿÇçÑñŠšŽžŸ";
+        constexpr std::u32string_view base = U"aaaaaaaaaaaaeeeeeeeeiiiiiiiioooooooooooouuuuuuuuyyyccnnsszzy";
+        static_assert(with.size() == base.size());
+        for (std::size_t i = 0; i < with.size(); ++i) t[with[i]] = base[i];
+        return t;
+    }();
+    return c < table.size() ? table[c] : c;
+}
+
+// The byte of a character in the code page; characters it lacks after every byte.
+int byteOf(char32_t c) {
+    int b = toCp1252(c);
+    return b < 0 ? 0x100 + static_cast<int>(c & 0xFFFF) : b;
+}
+
+} // namespace
+
+char32_t baseLetter(char32_t c) {
+    return baseLower(c);
+}
+
+char* writeCollationKey(char* out, std::string_view s) {
+    for (std::size_t i = 0; i < s.size();) {
+        if (i + 8 <= s.size()) {
+            // Eight ASCII bytes at once: capitals get the bit that makes them small letters.
+            std::uint64_t w;
+            std::memcpy(&w, s.data() + i, 8);
+            if ((w & 0x8080808080808080u) == 0) {
+                const std::uint64_t from_a = (w + 0x3F3F3F3F3F3F3F3Fu) & 0x8080808080808080u;
+                const std::uint64_t past_z = (w + 0x2525252525252525u) & 0x8080808080808080u;
+                w |= (from_a & ~past_z) >> 2;
+                std::memcpy(out, &w, 8);
+                out += 8;
+                i += 8;
+                continue;
+            }
+        }
+        const auto b = static_cast<unsigned char>(s[i]);
+        if (b < 0x80) {
+            *out++ = static_cast<char>(b + (static_cast<unsigned>(b - 'A') < 26u ? 'a' - 'A' : 0));
+            ++i;
+        } else {
+            out = encodeTo(out, baseLower(next(s, i)));
+        }
+    }
+    return out;
+}
+
+std::string collationKey(std::string_view s) {
+    std::string key(3 * s.size(), '\0');
+    key.resize(static_cast<std::size_t>(writeCollationKey(key.data(), s) - key.data()));
+    return key;
+}
+
+bool codePageLess(std::string_view a, std::string_view b) {
+    std::size_t i = 0, j = 0;
+    while (i < a.size() && j < b.size()) {
+        const int x = byteOf(next(a, i));
+        const int y = byteOf(next(b, j));
+        if (x != y) return x < y;
+    }
+    return i >= a.size() && j < b.size();
+}
+
+bool alphabeticalLess(std::string_view a, std::string_view b) {
+    const int c = collationKey(a).compare(collationKey(b));
+    return c != 0 ? c < 0 : codePageLess(a, b);
 }
 
 } // namespace text

@@ -43,4 +43,19 @@ inline bool typable(char32_t c) {
 // The text with only the characters a person may type.
 std::string keepTypable(std::string_view s);
 
+// The alphabetical order of sorted lists: case-insensitive, accented letters beside their base
+// letter; texts of the same letters keep a fixed order by their Windows-1252 bytes.
+bool alphabeticalLess(std::string_view a, std::string_view b);
+// The letter a character stands for in that order: lower case, without its accent ('É' gives 'e').
+char32_t baseLetter(char32_t c);
+// The collation key of a text: its letters as baseLetter gives them, in UTF-8. The bytes of two
+// keys compare as the texts do in the alphabetical order, up to texts of the same letters.
+// Written at out, which has room for three bytes per byte of the text (no character takes more);
+// returns the end.
+char* writeCollationKey(char* out, std::string_view s);
+std::string collationKey(std::string_view s);
+// For texts of the same key: the order of their Windows-1252 bytes (characters the code page
+// lacks after every byte).
+bool codePageLess(std::string_view a, std::string_view b);
+
 } // namespace text

@@ -245,11 +245,11 @@ void ListBox::setItemHeight(int px) {
 
 int ListBox::typeAheadIndex(char32_t key, int from) const {
     const int n = items_.Count();
-    const char32_t letter = baseLetter(key);
+    const char32_t letter = text::baseLetter(key);
     for (int k = 1; k <= n; ++k) {
         const int i = ((from < 0 ? -1 : from) + k) % n;
         const std::u32string t = text::decode(items_[i].substr(0, 4));
-        if (!t.empty() && baseLetter(t[0]) == letter) return i;
+        if (!t.empty() && text::baseLetter(t[0]) == letter) return i;
     }
     return -1;
 }

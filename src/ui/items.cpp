@@ -12,79 +12,6 @@ namespace ui {
 
 namespace {
 
-// Base letter of a Latin-1 or Windows-1252 accented letter, lower case; other characters as they
-// are.
-char32_t baseLower(char32_t c) {
-    static const std::array<char32_t, 0x180> table = [] {
-        std::array<char32_t, 0x180> t{};
-        for (std::size_t i = 0; i < t.size(); ++i) t[i] = static_cast<char32_t>(i);
-        for (char32_t u = U'A'; u <= U'Z'; ++u) t[u] = u - U'A' + U'a';
-        constexpr std::u32string_view with = U"ÀÁÂÃÄÅàáâãäåÈÉÊËèéêëÌÍÎÏìíîïÒÓÔÕÖØòóôõöøÙÚÛÜùúûüÝýÿÇçÑñŠšŽžŸ";
-        constexpr std::u32string_view base = U"aaaaaaaaaaaaeeeeeeeeiiiiiiiioooooooooooouuuuuuuuyyyccnnsszzy";
-        static_assert(with.size() == base.size());
-        for (std::size_t i = 0; i < with.size(); ++i) t[with[i]] = base[i];
-        return t;
-    }();
-    return c < table.size() ? table[c] : c;
-}
-
-int byteOf(char32_t c) {
-    int b = text::toCp1252(c);
-    return b < 0 ? 0x100 + static_cast<int>(c & 0xFFFF) : b;
-}
-
-// Writes the letters of a text lowered and stripped of their accents, as UTF-8, at out (room for
-// three bytes per byte of the text: no character takes more); returns the end. The bytes of two
-// keys compare in the order of their code points.
-char* writeCollationKey(char* out, std::string_view s) {
-    for (std::size_t i = 0; i < s.size();) {
-        if (i + 8 <= s.size()) {
-            // Eight ASCII bytes at once: capitals get the bit that makes them small letters.
-            std::uint64_t w;
-            std::memcpy(&w, s.data() + i, 8);
-            if ((w & 0x8080808080808080u) == 0) {
-                const std::uint64_t from_a = (w + 0x3F3F3F3F3F3F3F3Fu) & 0x8080808080808080u;
-                const std::uint64_t past_z = (w + 0x2525252525252525u) & 0x8080808080808080u;
-                w |= (from_a & ~past_z) >> 2;
-                std::memcpy(out, &w, 8);
-                out += 8;
-                i += 8;
-                continue;
-            }
-        }
-        const auto b = static_cast<unsigned char>(s[i]);
-        if (b < 0x80) {
-            *out++ = static_cast<char>(b + (static_cast<unsigned>(b - 'A') < 26u ? 'a' - 'A' : 0));
-            ++i;
-        } else {
-            out = text::encodeTo(out, baseLower(text::next(s, i)));
-        }
-    }
-    return out;
-}
-
-std::string collationKey(std::string_view s) {
-    std::string key(3 * s.size(), '\0');
-    key.resize(static_cast<std::size_t>(writeCollationKey(key.data(), s) - key.data()));
-    return key;
-}
-
-// Texts of the same letters: a fixed order by their code-page bytes.
-bool byteOrderLess(std::string_view a, std::string_view b) {
-    std::size_t i = 0, j = 0;
-    while (i < a.size() && j < b.size()) {
-        const int x = byteOf(text::next(a, i));
-        const int y = byteOf(text::next(b, j));
-        if (x != y) return x < y;
-    }
-    return i >= a.size() && j < b.size();
-}
-
-bool keyedLess(std::string_view keyA, std::string_view a, std::string_view keyB, std::string_view b) {
-    const int c = keyA.compare(keyB);
-    return c != 0 ? c < 0 : byteOrderLess(a, b);
-}
-
 // The first eight bytes of a key, the first one highest, blanks past its end as zeros.
 std::uint64_t headOf(std::string_view key) {
     std::uint64_t h = 0;
@@ -98,10 +25,6 @@ std::uint64_t headOf(std::string_view key) {
 }
 
 } // namespace
-
-bool alphabeticalLess(std::string_view a, std::string_view b) {
-    return keyedLess(collationKey(a), a, collationKey(b), b);
-}
 
 void Items::check(int i) const {
     if (i < 0 || i >= Count())
@@ -166,7 +89,7 @@ bool Items::tieLess(const Slot& a, const Slot& b) const {
     }
     // One key begins the other: the shorter first; the texts only for keys that tie too.
     if (x.size() != y.size()) return x.size() < y.size();
-    return byteOrderLess(entries_[a.place].text, entries_[b.place].text);
+    return text::codePageLess(entries_[a.place].text, entries_[b.place].text);
 }
 
 void Items::dropKey(Slot& s) {
@@ -199,7 +122,7 @@ void Items::makeKey(Slot& s) {
     char near[256];
     std::string far;
     char* const start = 3 * text.size() <= sizeof near ? near : (far.resize(3 * text.size()), far.data());
-    const auto length = static_cast<std::uint32_t>(writeCollationKey(start, text) - start);
+    const auto length = static_cast<std::uint32_t>(text::writeCollationKey(start, text) - start);
     s.key = static_cast<std::uint32_t>(keys_.size());
     keys_.append(reinterpret_cast<const char*>(&length), sizeof length);
     keys_.append(start, length);
@@ -412,10 +335,6 @@ int Items::sortFollowing(int follow) {
     for (std::size_t k = 0; k < all.size(); ++k)
         if (all[k].place == followed) return static_cast<int>(k);
     return -1;
-}
-
-char32_t baseLetter(char32_t c) {
-    return baseLower(c);
 }
 
 } // namespace ui

@@ -6,6 +6,8 @@
 #include <utility>
 #include <vector>
 
+#include "text/text.h"
+
 namespace ui {
 
 // Receives the structural changes of an Items list (its owning control keeps its selection right).
@@ -135,10 +137,7 @@ private:
     mutable bool textsValid_ = true;
 };
 
-// The order of sorted list boxes: case-insensitive, accented letters beside their base letter;
-// texts that differ only in case or accents keep a fixed order by their Windows-1252 bytes.
-bool alphabeticalLess(std::string_view a, std::string_view b);
-// The letter a character stands for in that order: lower case, without its accent ('É' gives 'e').
-char32_t baseLetter(char32_t c);
+// The order of sorted list boxes (see text::alphabeticalLess).
+using text::alphabeticalLess;
 
 } // namespace ui

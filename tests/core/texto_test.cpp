@@ -44,8 +44,6 @@ TEST(Texto, IdaYVueltaCp1252DeCadaByte) {
     EXPECT_FALSE(representable_cp1252(U'日'));
     EXPECT_TRUE(compara_cp1252("Z", "a") < 0);
     EXPECT_TRUE(compara_cp1252("z", "á") < 0);
-    EXPECT_TRUE(antes_alfabetico("ábaco", "bote"));
-    EXPECT_TRUE(antes_alfabetico("Zarpa", "zorro"));
 }
 
 TEST(Texto, TextoAEntero) {

@@ -45,4 +45,21 @@ TEST(Text, CountsAndCutsCharactersNotBytes) {
     EXPECT_EQ(text::encode(U"a\u00F1\u20AC\U0001F600"), "añ€\xF0\x9F\x98\x80");
 }
 
+TEST(Text, BaseLettersOfTheCodePage) {
+    // Every letter of the code page with an accent, in upper and lower case, beside its base.
+    const std::u32string_view con = U"ÀÁÂÃÄÅàáâãäåÈÉÊËèéêëÌÍÎÏìíîïÒÓÔÕÖØòóôõöøÙÚÛÜùúûüÝýÿÇçÑñŠšŽžŸ";
+    const std::u32string_view sin = U"aaaaaaaaaaaaeeeeeeeeiiiiiiiioooooooooooouuuuuuuuyyyccnnsszzy";
+    for (std::size_t i = 0; i < con.size(); ++i) EXPECT_EQ(text::baseLetter(con[i]), sin[i]) << i;
+    for (char32_t c : U"AZaz09 .Æßµ€日") {
+        const char32_t esperado = c >= U'A' && c <= U'Z' ? c - U'A' + U'a' : c;
+        EXPECT_EQ(text::baseLetter(c), esperado) << static_cast<unsigned>(c);
+    }
+    EXPECT_EQ(text::collationKey("Ñandú ÁRBOL"), "nandu arbol");
+    EXPECT_TRUE(text::alphabeticalLess("ábaco", "bote"));
+    EXPECT_TRUE(text::alphabeticalLess("Zarpa", "zorro"));
+    EXPECT_TRUE(text::alphabeticalLess("Zurdo", "zurdo")); // same letters: by the code-page bytes
+    EXPECT_FALSE(text::alphabeticalLess("zurdo", "Zurdo"));
+    EXPECT_FALSE(text::alphabeticalLess("agua", "agua"));
+}
+
 } // namespace
