@@ -14,40 +14,19 @@
 #include "core/juego.h"
 #include "core/recalculo.h"
 #include "core/reglas_crc.h"
+#include "prueba.h"
 
 using namespace talix;
 namespace fs = std::filesystem;
 
 namespace {
 
-// A folder of its own under the system's temporary folder, removed with everything in it.
-struct Carpeta_temporal {
-    fs::path ruta;
-    Carpeta_temporal() {
-        std::random_device rd;
-        ruta = fs::temp_directory_path() /
-               ("talix-fichero-" + std::to_string(rd()) + "-" + std::to_string(rd()));
-        fs::create_directories(ruta);
-    }
-    ~Carpeta_temporal() {
-        std::error_code ec;
-        fs::remove_all(ruta, ec);
-    }
-    std::set<std::string> contenido() const {
-        std::set<std::string> nombres;
-        for (const auto& e : fs::directory_iterator(ruta)) nombres.insert(e.path().filename().string());
-        return nombres;
-    }
-};
+using prueba::escribe;
+using prueba::lee;
 
-std::string lee(const fs::path& p) {
-    std::ifstream f(p, std::ios::binary);
-    return {std::istreambuf_iterator<char>(f), {}};
-}
-void escribe(const fs::path& p, const std::string& bytes) {
-    std::ofstream f(p, std::ios::binary | std::ios::trunc);
-    f.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-}
+struct Carpeta_temporal : prueba::Carpeta_temporal {
+    Carpeta_temporal() : prueba::Carpeta_temporal("talix-fichero") {}
+};
 
 // Distinct values in every stored field, index values in range.
 Personaje personaje_completo() {

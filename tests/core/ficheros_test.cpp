@@ -14,30 +14,17 @@
 #include "core/costes.h"
 #include "core/fichero_personaje.h"
 #include "core/ficheros.h"
+#include "prueba.h"
 
 using namespace talix;
 namespace fs = std::filesystem;
 
 namespace {
 
-struct Carpeta {
-    fs::path ruta;
-    Carpeta() {
-        std::random_device rd;
-        ruta = fs::temp_directory_path() /
-               ("talix-ficheros-" + std::to_string(rd()) + "-" + std::to_string(rd()));
-        fs::create_directories(ruta);
-    }
-    ~Carpeta() {
-        std::error_code ec;
-        fs::remove_all(ruta, ec);
-    }
+struct Carpeta : prueba::Carpeta_temporal {
+    Carpeta() : Carpeta_temporal("talix-ficheros") {}
 };
-
-void escribe(const fs::path& p, const std::string& bytes) {
-    std::ofstream f(p, std::ios::binary | std::ios::trunc);
-    f.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-}
+using prueba::escribe;
 
 // A read that would block on a pipe or never end on a device kills the test program instead of
 // hanging it; each check must also come back at once.

@@ -23,30 +23,19 @@
 
 #include "core/fichero_personaje.h"
 #include "core/ficheros.h"
+#include "prueba.h"
 
 using namespace talix;
 namespace fs = std::filesystem;
 
 namespace {
 
-struct Carpeta {
-    fs::path ruta;
-    Carpeta() {
-        std::random_device rd;
-        ruta = fs::temp_directory_path() /
-               ("talix-grabacion-" + std::to_string(rd()) + "-" + std::to_string(rd()));
-        fs::create_directories(ruta);
-    }
-    ~Carpeta() {
-        prueba_pasos(nullptr);
-        std::error_code ec;
-        fs::remove_all(ruta, ec);
-    }
-    std::set<std::string> contenido() const {
-        std::set<std::string> nombres;
-        for (const auto& e : fs::directory_iterator(ruta)) nombres.insert(e.path().filename().string());
-        return nombres;
-    }
+using prueba::escribe;
+using prueba::lee;
+
+struct Carpeta : prueba::Carpeta_temporal {
+    Carpeta() : Carpeta_temporal("talix-grabacion") {}
+    ~Carpeta() { prueba_pasos(nullptr); }
     // Every file of the folder with its bytes.
     std::map<std::string, std::string> copia() const;
     void restaura(const std::map<std::string, std::string>& ficheros) const;
@@ -54,15 +43,6 @@ struct Carpeta {
         for (const auto& e : fs::directory_iterator(ruta)) fs::remove_all(e.path());
     }
 };
-
-std::string lee(const fs::path& p) {
-    std::ifstream f(p, std::ios::binary);
-    return {std::istreambuf_iterator<char>(f), {}};
-}
-void escribe(const fs::path& p, const std::string& bytes) {
-    std::ofstream f(p, std::ios::binary | std::ios::trunc);
-    f.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-}
 
 std::map<std::string, std::string> Carpeta::copia() const {
     std::map<std::string, std::string> m;

@@ -7,38 +7,18 @@
 #include "core/linea_habilidad.h"
 #include "core/tablas.h"
 #include "core/texto.h"
+#include "prueba.h"
 
 using namespace talix;
+using prueba::columnas;
+using prueba::guerrero;
+using prueba::nodo;
 
 namespace {
-
-// Characters [desde, desde + n) of a line, counted in characters.
-std::string columnas(const std::string& s, int desde, int n) {
-    const std::u32string c = a_puntos_codigo(s);
-    return de_puntos_codigo(
-        std::u32string_view(c).substr(static_cast<std::size_t>(desde), static_cast<std::size_t>(n)));
-}
 
 // The last four columns, where the total stands.
 std::string columna_total(const std::string& linea) {
     return columnas(linea, ancho(linea) - 4, 4);
-}
-
-THabilidad nodo(int id, int rangos = 0, int nuevos = 0) {
-    THabilidad h;
-    h.id = static_cast<std::int16_t>(id);
-    h.nombre = tabla_habilidades[id].nombre;
-    h.rangos = static_cast<std::uint8_t>(rangos);
-    h.rangos_nuevos = static_cast<std::uint8_t>(nuevos);
-    return h;
-}
-
-// A Guerrero at level 1 with every characteristic bonus 0.
-Juego guerrero() {
-    Juego j;
-    j.pj.profesion = Guerrero;
-    j.pj.nivel = 1;
-    return j;
 }
 
 } // namespace

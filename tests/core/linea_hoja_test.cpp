@@ -8,17 +8,15 @@
 #include "core/linea_hoja.h"
 #include "core/tablas.h"
 #include "core/texto.h"
+#include "prueba.h"
 
 using namespace talix;
+using prueba::columnas;
+using prueba::fija;
+using prueba::guerrero;
+using prueba::nodo;
 
 namespace {
-
-// Characters [desde, desde + n) of a line, counted in characters.
-std::string columnas(const std::string& s, int desde, int n) {
-    const std::u32string c = a_puntos_codigo(s);
-    return de_puntos_codigo(
-        std::u32string_view(c).substr(static_cast<std::size_t>(desde), static_cast<std::size_t>(n)));
-}
 
 // Where the columns of a sheet skill line stand (with a cost text of five characters).
 constexpr int col_casillas = 42;
@@ -35,25 +33,6 @@ std::string objeto(const std::string& l) {
 }
 std::string total(const std::string& l) {
     return columnas(l, ancho(l) - 4, 4);
-}
-
-THabilidad nodo(int id, int rangos = 0, int nuevos = 0) {
-    THabilidad h;
-    h.id = static_cast<std::int16_t>(id);
-    h.nombre = tabla_habilidades[id].nombre;
-    h.tipo_arma = static_cast<std::uint8_t>(tipo_arma_de_habilidad(id));
-    h.rangos = static_cast<std::uint8_t>(rangos);
-    h.rangos_nuevos = static_cast<std::uint8_t>(nuevos);
-    return h;
-}
-
-// A Guerrero at level 1, no armour, every characteristic bonus 0.
-Juego guerrero() {
-    Juego j;
-    j.pj.profesion = Guerrero;
-    j.pj.nivel = 1;
-    j.pj.tipo_armadura = 1;
-    return j;
 }
 
 const std::string o10 = "oooooooooo";
@@ -250,22 +229,6 @@ TEST(LineaHoja, LaCopiaDelNodoNoCambia) {
     (void)linea_habilidad_hoja(j, h);
     EXPECT_EQ(h, antes);
 }
-
-namespace {
-
-THabilidad_fija fija(std::string nombre, std::string crc, int c, int p, int o, int e1, int e2) {
-    THabilidad_fija f;
-    f.nombre = nombre;
-    f.caracteristica = crc;
-    f.bonif_caracteristica = static_cast<std::int16_t>(c);
-    f.bonif_profesion = static_cast<std::int16_t>(p);
-    f.bonif_objeto = static_cast<std::int16_t>(o);
-    f.bonif_especial1 = static_cast<std::int16_t>(e1);
-    f.bonif_especial2 = static_cast<std::int16_t>(e2);
-    return f;
-}
-
-} // namespace
 
 TEST(LineaHojaFija, DefensivaConPenalizacionDeRapidez) {
     Juego j = guerrero();

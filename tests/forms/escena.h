@@ -12,11 +12,11 @@
 
 #include "core/azar.h"
 #include "core/costes.h"
-#include "forms/escena.h"
 #include "forms/main/TForm37.h"
 #include "forms/main/TImprimir.h"
 #include "forms/main/programa.h"
 #include "ui/application.h"
+#include "ui/controls.h"
 #include "ui/testing/scripted_user.h"
 
 namespace talix::prueba {
@@ -66,6 +66,19 @@ struct EscenaPrograma {
     ui::Application app;
     ui::testing::ScriptedUser user{app};
     Programa programa{app};
+
+    // The data of a list box's lines (the numbers they stand for), line by line.
+    static std::vector<int> numeros(const ui::ListBox& caja) {
+        std::vector<int> v;
+        for (int i = 0; i < caja.Items().Count(); ++i) v.push_back(caja.Items().Data(i));
+        return v;
+    }
+    // The whole numbers from `desde` to `hasta`.
+    static std::vector<int> de_a(int desde, int hasta) {
+        std::vector<int> v;
+        for (int n = desde; n <= hasta; ++n) v.push_back(n);
+        return v;
+    }
 
     // Starts the program through its main window with the character already in place (created,
     // or only being built), an old sheet on show; runs `pasos` and leaves through "Salir".

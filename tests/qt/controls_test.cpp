@@ -720,12 +720,7 @@ TEST_F(ControlsTest, MenuAndShortcutActOnlyWhileReachable) {
 
 TEST_F(ControlsTest, HandlerExceptionShowsTheErrorBoxAndTheFormGoesOn) {
     QString title, text;
-    backend.setBoxHook([&](QDialog& d) {
-        auto& box = static_cast<QMessageBox&>(d);
-        title = box.windowTitle();
-        text = box.text();
-        QTimer::singleShot(0, &box, [&box] { box.button(QMessageBox::Ok)->click(); });
-    });
+    qtest_support::readAndAcceptMessageBoxes(backend, title, text);
     QTest::mouseClick(view<QPushButton>(form.Failing), Qt::LeftButton);
     EXPECT_EQ(title, QStringLiteral("Talix"));
     EXPECT_EQ(text, QStringLiteral("No se puede: fallo de prueba"));

@@ -14,6 +14,7 @@
 #include "forms/main/TForm37.h"
 #include "forms/main/TImprimir.h"
 #include "forms/main/programa.h"
+#include "prueba.h"
 #include "qt/qt_backend.h"
 #include "ui/application.h"
 
@@ -22,17 +23,8 @@ namespace fs = std::filesystem;
 
 namespace {
 
-struct Carpeta_temporal {
-    fs::path ruta;
-    Carpeta_temporal() {
-        std::random_device rd;
-        ruta = fs::temp_directory_path() / ("talix-pdf-" + std::to_string(rd()) + "-" + std::to_string(rd()));
-        fs::create_directories(ruta);
-    }
-    ~Carpeta_temporal() {
-        std::error_code ec;
-        fs::remove_all(ruta, ec);
-    }
+struct Carpeta_temporal : prueba::Carpeta_temporal {
+    Carpeta_temporal() : prueba::Carpeta_temporal("talix-pdf") {}
 };
 
 // The text of a PDF as pdftotext lays it out; page breaks come as form feeds.

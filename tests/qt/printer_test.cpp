@@ -139,12 +139,7 @@ TEST_F(PrinterTest, DeviceErrorsThrowAndReachTheErrorBox) {
         app.printer().EndDoc();
     };
     QString title, text;
-    backend.setBoxHook([&](QDialog& d) {
-        auto& box = static_cast<QMessageBox&>(d);
-        title = box.windowTitle();
-        text = box.text();
-        QTimer::singleShot(0, &box, [&box] { box.button(QMessageBox::Ok)->click(); });
-    });
+    qtest_support::readAndAcceptMessageBoxes(backend, title, text);
     form.Show();
     EXPECT_TRUE(app.userClick(button));
     EXPECT_EQ(title, QStringLiteral("Talix"));

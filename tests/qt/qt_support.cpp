@@ -4,6 +4,8 @@
 #include <QDateTime>
 #include <QFontDatabase>
 #include <QKeyEvent>
+#include <QMessageBox>
+#include <QPushButton>
 #include <QTest>
 #include <QTimer>
 #include <gtest/gtest.h>
@@ -93,6 +95,15 @@ void TimedScript::poll() {
     // Scheduled before acting: the action may run a nested loop, which will take the next poll.
     QTimer::singleShot(0, &context_, [this] { poll(); });
     step.act();
+}
+
+void readAndAcceptMessageBoxes(qtui::QtBackend& backend, QString& title, QString& text) {
+    backend.setBoxHook([&title, &text](QDialog& d) {
+        auto& box = static_cast<QMessageBox&>(d);
+        title = box.windowTitle();
+        text = box.text();
+        QTimer::singleShot(0, &box, [&box] { box.button(QMessageBox::Ok)->click(); });
+    });
 }
 
 } // namespace qtest_support

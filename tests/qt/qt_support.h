@@ -19,6 +19,9 @@ namespace qtest_support {
 // Types text into a widget as key presses (QTest::keyClicks takes ASCII only).
 void typeText(QWidget* w, const QString& text);
 
+// Every message box from now on is read into `title` and `text` and answered with OK.
+void readAndAcceptMessageBoxes(qtui::QtBackend& backend, QString& title, QString& text);
+
 // The font registered for the tests.
 const QString& registeredFamily();
 

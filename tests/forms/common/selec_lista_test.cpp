@@ -35,17 +35,6 @@ struct Escena : prueba::EscenaPrograma {
         pj.nivel = 1;
     }
     Personaje& pj() { return programa.pj(); }
-    // The list numbers a list box stands for, line by line.
-    static std::vector<int> numeros(const ui::ListBox& caja) {
-        std::vector<int> v;
-        for (int i = 0; i < caja.Items().Count(); ++i) v.push_back(caja.Items().Data(i));
-        return v;
-    }
-    static std::vector<int> de_a(int desde, int hasta) {
-        std::vector<int> v;
-        for (int n = desde; n <= hasta; ++n) v.push_back(n);
-        return v;
-    }
     ui::CheckBox* caja(int i) {
         ui::CheckBox* c[9] = {nullptr,        &dlg.CheckBox1, &dlg.CheckBox2, &dlg.CheckBox3, &dlg.CheckBox4,
                               &dlg.CheckBox5, &dlg.CheckBox6, &dlg.CheckBox7, &dlg.CheckBox8};

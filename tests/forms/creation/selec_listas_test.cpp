@@ -52,17 +52,6 @@ struct Escena : prueba::EscenaPrograma {
         base.atras_listas_base = false;
         base.ShowModal();
     }
-
-    static std::vector<int> numeros(const ui::ListBox& caja) {
-        std::vector<int> v;
-        for (int i = 0; i < caja.Items().Count(); ++i) v.push_back(caja.Items().Data(i));
-        return v;
-    }
-    static std::vector<int> de_a(int desde, int hasta) {
-        std::vector<int> v;
-        for (int n = desde; n <= hasta; ++n) v.push_back(n);
-        return v;
-    }
     std::string habilitadas_base() {
         ui::CheckBox* c[7] = {nullptr,         &base.CheckBox1, &base.CheckBox2, &base.CheckBox3,
                               &base.CheckBox4, &base.CheckBox5, &base.CheckBox6};

@@ -10,6 +10,7 @@
 #include "forms/main/TForm37.h"
 #include "forms/main/TImprimir.h"
 #include "forms/main/programa.h"
+#include "prueba.h"
 #include "ui/testing/scripted_user.h"
 
 using namespace talix;
@@ -19,10 +20,7 @@ namespace fs = std::filesystem;
 
 namespace {
 
-std::string lee(const fs::path& p) {
-    std::ifstream f(p, std::ios::binary);
-    return {std::istreambuf_iterator<char>(f), std::istreambuf_iterator<char>()};
-}
+using prueba::lee;
 
 struct Escena {
     fs::path dir;

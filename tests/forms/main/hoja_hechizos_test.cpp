@@ -11,19 +11,15 @@
 #include "forms/main/TImprimir.h"
 #include "forms/main/TImprimir_hoja_magia.h"
 #include "forms/main/programa.h"
+#include "prueba.h"
 #include "ui/testing/scripted_user.h"
 
 using namespace talix;
+using prueba::repite;
 using ui::testing::BoxKind;
 using ui::testing::ScriptedUser;
 
 namespace {
-
-std::string repite(const std::string& s, int veces) {
-    std::string t;
-    for (int i = 0; i < veces; ++i) t += s;
-    return t;
-}
 
 const std::string estrellas = repite(" *", 60);
 

@@ -15,31 +15,22 @@
 #include "forms/main/TImprimir.h"
 #include "forms/main/TImprimir_hoja_magia.h"
 #include "forms/main/programa.h"
+#include "prueba.h"
 #include "ui/testing/scripted_user.h"
 
 using namespace talix;
+using prueba::columnas;
+using prueba::fija;
+using prueba::repite;
 using ui::testing::BoxKind;
 using ui::testing::PrinterStep;
 using ui::testing::ScriptedUser;
 
 namespace {
 
-std::string repite(const std::string& s, int veces) {
-    std::string t;
-    for (int i = 0; i < veces; ++i) t += s;
-    return t;
-}
-
 const std::string estrellas = repite(" *", 60);
 const std::string o10 = "oooooooooo";
 const std::string b10 = "••••••••••";
-
-// Characters [desde, desde + n) of a line, counted in characters.
-std::string columnas(const std::string& s, int desde, int n) {
-    const std::u32string c = a_puntos_codigo(s);
-    return de_puntos_codigo(
-        std::u32string_view(c).substr(static_cast<std::size_t>(desde), static_cast<std::size_t>(n)));
-}
 
 THabilidad nodo(int id, std::string nombre, int c1, int c2, int rangos, int nuevos) {
     THabilidad h;
@@ -51,18 +42,6 @@ THabilidad nodo(int id, std::string nombre, int c1, int c2, int rangos, int nuev
     h.rangos = static_cast<std::uint8_t>(rangos);
     h.rangos_nuevos = static_cast<std::uint8_t>(nuevos);
     return h;
-}
-
-THabilidad_fija fija(std::string nombre, std::string crc, int c, int p, int o, int e1, int e2) {
-    THabilidad_fija f;
-    f.nombre = nombre;
-    f.caracteristica = crc;
-    f.bonif_caracteristica = static_cast<std::int16_t>(c);
-    f.bonif_profesion = static_cast<std::int16_t>(p);
-    f.bonif_objeto = static_cast<std::int16_t>(o);
-    f.bonif_especial1 = static_cast<std::int16_t>(e1);
-    f.bonif_especial2 = static_cast<std::int16_t>(e2);
-    return f;
 }
 
 struct Escena : prueba::EscenaPrograma {
