@@ -970,9 +970,11 @@ fs::path guarda_personaje(const Personaje& pj, const fs::path& elegido) {
 
 Resultado_carga carga_personaje(const fs::path& ruta) {
     numero_paso = 0;
+    std::optional<Par> par;
     if (ruta.has_filename()) {
+        par = par_de(ruta);
         try {
-            recupera(par_de(ruta));
+            recupera(*par);
         } catch (const Fallo_disco& f) {
             return rechazo(interrumpida_sin_terminar(f));
         }
@@ -982,7 +984,7 @@ Resultado_carga carga_personaje(const fs::path& ruta) {
     // A short record is reported before the companion is looked for.
     if (registro.bytes.size() < tamano_registro_personaje)
         return lee_par(registro.bytes, {}, ruta.string(), "");
-    const fs::path companero = nombre_fichero_habilidades(ruta);
+    const fs::path companero = par ? par->hab : nombre_fichero_habilidades(ruta);
     const Lectura habilidades = lee_fichero_normal(companero, maximo_bytes_habilidades, true);
     if (!habilidades.ok()) return rechazo(no_leido(companero, habilidades.motivo()));
     return lee_par(registro.bytes, habilidades.bytes, ruta.string(), companero.string());
