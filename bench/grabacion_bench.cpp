@@ -2,7 +2,7 @@
 // overwrite must cost no more than a new save (no copy of the old skill file). Each iteration
 // times one save alone; after the run the medians of both kinds and their ratio are printed.
 //
-//     build/bench_grabacion                 (the folder is a new one under the temporary folder;
+//     build/bench/bench/grabacion_bench     (the folder is a new one under the temporary folder;
 //                                             TALIX_BENCH_DIR names another, on the disk to measure)
 #include <benchmark/benchmark.h>
 
