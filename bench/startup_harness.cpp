@@ -25,6 +25,8 @@
 #include <unistd.h>
 #include <vector>
 
+#include "xvfb.h"
+
 extern char** environ;
 
 namespace {
@@ -173,46 +175,6 @@ void measure(const char* platform, const std::vector<std::string>& env, int runs
     std::fflush(stdout);
 }
 
-// A private X server on a display it picks itself (-displayfd); stopped on destruction.
-class Xvfb {
-public:
-    Xvfb() {
-        int fds[2];
-        if (pipe(fds) != 0) return;
-        const std::string fd = std::to_string(fds[1]);
-        pid_ = fork();
-        if (pid_ == 0) {
-            close(fds[0]);
-            const int null = open("/dev/null", O_WRONLY);
-            dup2(null, STDERR_FILENO);
-            dup2(null, STDOUT_FILENO);
-            execlp("Xvfb", "Xvfb", "-displayfd", fd.c_str(), "-screen", "0", "1024x768x24", "-nolisten",
-                   "tcp", static_cast<char*>(nullptr));
-            _exit(127);
-        }
-        close(fds[1]);
-        std::string number;
-        char c;
-        while (pid_ > 0 && read(fds[0], &c, 1) == 1 && c != '\n') number += c;
-        close(fds[0]);
-        if (!number.empty()) display_ = ":" + number;
-    }
-    ~Xvfb() {
-        if (pid_ > 0) {
-            kill(pid_, SIGTERM);
-            int status = 0;
-            waitpid(pid_, &status, 0);
-        }
-    }
-    Xvfb(const Xvfb&) = delete;
-    Xvfb& operator=(const Xvfb&) = delete;
-    const std::string& display() const { return display_; }
-
-private:
-    pid_t pid_ = -1;
-    std::string display_;
-};
-
 } // namespace
 
 int main(int argc, char** argv) {
@@ -235,7 +197,7 @@ int main(int argc, char** argv) {
     try {
         if (offscreen) measure("offscreen", {"QT_QPA_PLATFORM=offscreen"}, runs);
         if (xvfb) {
-            Xvfb x;
+            talix::prueba::Xvfb x;
             if (x.display().empty()) throw std::runtime_error("Xvfb did not start (package xvfb)");
             measure(("Xvfb " + x.display()).c_str(), {"QT_QPA_PLATFORM=xcb", "DISPLAY=" + x.display()}, runs);
         }

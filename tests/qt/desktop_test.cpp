@@ -15,58 +15,14 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include "xvfb.h"
+
 namespace {
-
-// An Xvfb server on a display number it picks itself (-displayfd), stopped on destruction.
-class Xvfb {
-public:
-    Xvfb() {
-        int fds[2];
-        if (pipe(fds) != 0) return;
-        // Only async-signal-safe calls between fork and exec.
-        const std::string fd = std::to_string(fds[1]);
-        pid_ = fork();
-        if (pid_ == 0) {
-            close(fds[0]);
-            const int null = open("/dev/null", O_WRONLY);
-            dup2(null, STDERR_FILENO);
-            dup2(null, STDOUT_FILENO);
-            execlp("Xvfb", "Xvfb", "-displayfd", fd.c_str(), "-screen", "0", "1024x768x24", "-nolisten",
-                   "tcp", static_cast<char*>(nullptr));
-            _exit(127);
-        }
-        close(fds[1]);
-        if (pid_ < 0) {
-            close(fds[0]);
-            return;
-        }
-        // The server writes its display number once it accepts connections.
-        std::string number;
-        char c;
-        while (read(fds[0], &c, 1) == 1 && c != '\n') number += c;
-        close(fds[0]);
-        if (!number.empty()) display_ = ":" + number;
-    }
-    ~Xvfb() {
-        if (pid_ > 0) {
-            kill(pid_, SIGTERM);
-            int status = 0;
-            waitpid(pid_, &status, 0);
-        }
-    }
-    Xvfb(const Xvfb&) = delete;
-    Xvfb& operator=(const Xvfb&) = delete;
-    const std::string& display() const { return display_; }
-
-private:
-    pid_t pid_ = -1;
-    std::string display_;
-};
 
 TEST(Desktop, RunCommandShowsTheMainWindowOnXvfb) {
     const QString exe = QStringLiteral(TALIX_BUILD_DIR "/talix");
     ASSERT_TRUE(QFile::exists(exe)) << "build the talix target first";
-    Xvfb x;
+    talix::prueba::Xvfb x;
     ASSERT_FALSE(x.display().empty()) << "Xvfb did not start (package xvfb)";
 
     QTemporaryDir dir;
