@@ -100,6 +100,8 @@ BENCHMARK(carga_par)->Unit(benchmark::kMicrosecond);
 // --- Growth series ---
 
 const std::vector<long> lineas_hoja = {9, 34, 128, 512, 2048, 8192, 16384};
+// A pair holds at most 10000 skills (the companion's bound when it is read).
+const std::vector<long> lineas_fichero = {9, 34, 128, 512, 2048, 8192};
 
 void hoja_lineas(benchmark::State& state) {
     auto p = guerrero();
@@ -117,7 +119,7 @@ void guarda_lineas(benchmark::State& state) {
     for (auto _ : state) talix::guarda_personaje(p->pj(), fichero);
     por_elemento(state, static_cast<double>(state.range(0)));
 }
-BENCHMARK(guarda_lineas)->ArgsProduct({lineas_hoja})->Unit(benchmark::kMicrosecond);
+BENCHMARK(guarda_lineas)->ArgsProduct({lineas_fichero})->Unit(benchmark::kMicrosecond);
 
 void carga_lineas(benchmark::State& state) {
     auto p = guerrero();
@@ -134,7 +136,7 @@ void carga_lineas(benchmark::State& state) {
     }
     por_elemento(state, static_cast<double>(state.range(0)));
 }
-BENCHMARK(carga_lineas)->ArgsProduct({lineas_hoja})->Unit(benchmark::kMicrosecond);
+BENCHMARK(carga_lineas)->ArgsProduct({lineas_fichero})->Unit(benchmark::kMicrosecond);
 
 // k level-ups in a row from the menu command, each with its dialogs and the sheet refreshed.
 void subir_niveles(benchmark::State& state) {
@@ -335,8 +337,8 @@ int main(int argc, char** argv) {
 
     std::printf("\ngrowth series\n");
     serie(rec, "character sheet against skill lines", "hoja_lineas", lineas_hoja, "line");
-    serie(rec, "save against skill lines", "guarda_lineas", lineas_hoja, "line");
-    serie(rec, "load against skill lines", "carga_lineas", lineas_hoja, "line");
+    serie(rec, "save against skill lines", "guarda_lineas", lineas_fichero, "line");
+    serie(rec, "load against skill lines", "carga_lineas", lineas_fichero, "line");
     serie(rec, "level-ups in a row", "subir_niveles", {1, 2, 5, 10, 20, 50}, "level");
     serie(rec, "sorted list fill", "lista_ordenada", {16, 64, 256, 1024, 4096}, "item");
     serie(rec, "unsorted list fill", "lista_sin_orden", {16, 64, 256, 1024, 4096}, "item");

@@ -912,8 +912,13 @@ fs::path guarda_personaje(const Personaje& pj, const fs::path& elegido) {
     } catch (const std::runtime_error& e) {
         throw std::runtime_error(no_grabado(ruta, e.what()));
     }
-    const std::string habilidades = codifica_habilidades(pj.lista_habilidades);
     const Par par = par_de(ruta);
+    // A pair that could not be loaded back is not written.
+    if (pj.lista_habilidades.size() > maximo_habilidades_fichero)
+        throw std::runtime_error(no_grabado(par.hab, "son " + std::to_string(pj.lista_habilidades.size()) +
+                                                         " habilidades y caben " +
+                                                         std::to_string(maximo_habilidades_fichero)));
+    const std::string habilidades = codifica_habilidades(pj.lista_habilidades);
     if (const auto otro = otro_con_el_companero(ruta))
         throw std::runtime_error("No se puede grabar el personaje en " + entre_comillas(ruta.string()) +
                                  ": su fichero de habilidades " + entre_comillas(par.hab.string()) +

@@ -647,6 +647,24 @@ TEST(FicheroPersonaje, GrabacionImposibleNombraElFichero) {
     pj.puntos_desarrollo = Puntos::de_centesimas(limite_centesimas_real6);
     EXPECT_THROW(guarda_personaje(pj, dir.ruta / "pj.psj"), std::runtime_error);
     EXPECT_TRUE(dir.contenido().empty());
+    // More skills than a companion may hold when it is read: refused, nothing written; the bound
+    // itself saves and loads back.
+    pj = personaje_completo();
+    pj.lista_habilidades.assign(maximo_habilidades_fichero + 1, pj.lista_habilidades[0]);
+    try {
+        guarda_personaje(pj, dir.ruta / "pj.psj");
+        ADD_FAILURE() << "saved a companion that cannot be loaded";
+    } catch (const std::runtime_error& e) {
+        EXPECT_EQ(std::string(e.what()), "No se ha podido grabar el fichero \"" +
+                                             (dir.ruta / "pj.hab").string() +
+                                             "\": son 10001 habilidades y caben 10000.");
+    }
+    EXPECT_TRUE(dir.contenido().empty());
+    pj.lista_habilidades.pop_back();
+    guarda_personaje(pj, dir.ruta / "pj.psj");
+    const Resultado_carga r = carga_personaje(dir.ruta / "pj.psj");
+    ASSERT_TRUE(r.ok()) << r.error;
+    EXPECT_EQ(*r.personaje, pj);
 }
 
 // A length byte above its field's maximum, in each string field in turn and in all at once: each
