@@ -83,16 +83,15 @@ std::string_view nombre_de_clase(int clase) {
     return tabla_habilidades[clase].nombre;
 }
 
-// A name as a node stores it (cut to its length), so that two names stored alike count as one.
-std::string nombre_guardado(std::string_view nombre) {
-    return decltype(THabilidad::nombre)(nombre).str();
-}
-
 std::int16_t suma(std::int16_t a, int b) {
     return static_cast<std::int16_t>(a + b);
 }
 
 } // namespace
+
+std::string nombre_guardado(std::string_view nombre) {
+    return decltype(THabilidad::nombre)(nombre).str();
+}
 
 bool rangos_de_la_etapa(const THabilidad& h) {
     return h.rangos_nuevos > h.rangos;

@@ -56,6 +56,9 @@ struct Cambio_rango {
 // Whether the skill holds ranks bought in the current stage, which "-" may give back.
 bool rangos_de_la_etapa(const THabilidad& h);
 
+// A name as a skill node stores it (cut to its length), so that two names stored alike count as one.
+std::string nombre_guardado(std::string_view nombre);
+
 // The text a specialised skill's name begins with, before the choice; nullptr for the kinds that
 // take no specialisation.
 const char* prefijo_especialidad(int clase);

@@ -3,9 +3,11 @@
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>
+#include <iterator>
 
 #include "core/coste_habilidad.h"
 #include "core/lista_habilidades.h"
+#include "core/rangos.h"
 #include "core/tablas.h"
 #include "forms/background/Tselec_habilidad_secundaria_hoja.h"
 #include "forms/common/TSelec_lista.h"
@@ -17,23 +19,15 @@ namespace talix {
 namespace {
 
 constexpr std::uint8_t rangos_historial = 5;
-// Characters a skill node's name holds.
-constexpr int largo_nombre_nodo = 60;
 
-// The kinds whose skill is named after a specialisation, with the text the specialisation follows.
-struct Especializada {
-    int clase;
-    const char* prefijo;
-};
-constexpr Especializada especializadas[] = {
-    {104, "Artesano:"}, {106, "Desarmar sin armas un"}, {99, "Entrenar"},      {75, "Inmovilizar"},
-    {115, "Tácticas"},  {114, "Juego táctico:"},        {112, "Leer labios:"},
-};
+// The kinds this dialog names after a specialisation; the text the specialisation follows is the
+// one skill development gives it.
+constexpr int especializadas[] = {104, 106, 99, 75, 115, 114, 112};
 
-const char* prefijo_especialidad(int clase) {
-    for (const Especializada& e : especializadas)
-        if (e.clase == clase) return e.prefijo;
-    return nullptr;
+const char* prefijo_historial(int clase) {
+    return std::find(std::begin(especializadas), std::end(especializadas), clase) != std::end(especializadas)
+               ? prefijo_especialidad(clase)
+               : nullptr;
 }
 
 } // namespace
@@ -107,7 +101,7 @@ void TSelec_rango_5::BitBtn3Click(ui::Component*) {
     bool hecho = true;
     if (clase == hab_dominio_hechizos) {
         hecho = inserta_dominio_hechizo();
-    } else if (const char* prefijo = prefijo_especialidad(clase)) {
+    } else if (const char* prefijo = prefijo_historial(clase)) {
         hecho = procesa_mas_comun(prefijo, clase);
     } else {
         inserta_habilidad(clase);
@@ -145,7 +139,7 @@ bool TSelec_rango_5::inserta_dominio_hechizo() {
 void TSelec_rango_5::da_cinco_rangos(const std::string& nombre_pedido, int clase) {
     Juego& juego = programa_.juego();
     auto& lista = juego.pj.lista_habilidades;
-    const std::string nombre = corta(nombre_pedido, largo_nombre_nodo);
+    const std::string nombre = nombre_guardado(nombre_pedido);
     bool encontrada = false;
     for (THabilidad& h : lista) {
         if (h.nombre.str() == nombre) {

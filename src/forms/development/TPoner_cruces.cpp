@@ -225,30 +225,19 @@ void TPoner_cruces::calcula_puntos_desarrollo() {
     p.puntos_desarrollo = suma;
     copia_historial.pp_nivel = p.pp_nivel;
     p.pp_nivel = pp_por_nivel(p, opciones);
-    Copia_desarrollo& c = copia_historial;
-    copia_habilidades(p.lista_habilidades, c.lista_habilidades);
-    c.puntos_restantes = puntos_restantes;
-    c.listas_conocidas = p.listas_conocidas;
-    c.tiradas_pv = p.tiradas_pv;
-    c.tiradas_pv_mas = tiradas_pv_mas_;
-    c.puntos_vida_desarrollo = p.puntos_vida_desarrollo;
-    c.rangos_armadura = p.rangos_armadura;
-    c.primera_lista = p.primera_lista;
-    c.segunda_lista = p.segunda_lista;
+    guarda_etapa(copia_historial);
 }
 
 // ---------------------------------------------------------------------------------------------
 // Snapshots
 // ---------------------------------------------------------------------------------------------
 
-void TPoner_cruces::guarda_nivel_0() {
+// What every snapshot keeps of a stage: the skill list, the points left, the hit points with their
+// rolls, the armour counters and the spell lists learnt.
+void TPoner_cruces::guarda_etapa(Copia_desarrollo& c) {
     const Personaje& p = pj();
-    Copia_desarrollo& c = copia_nivel_0;
     copia_habilidades(p.lista_habilidades, c.lista_habilidades);
-    c.caracteristicas = p.caracteristicas;
-    c.idiomas = p.idiomas;
     c.puntos_restantes = puntos_restantes;
-    c.puntos_desarrollo = p.puntos_desarrollo;
     c.tiradas_pv = p.tiradas_pv;
     c.tiradas_pv_mas = tiradas_pv_mas_;
     c.puntos_vida_desarrollo = p.puntos_vida_desarrollo;
@@ -256,76 +245,58 @@ void TPoner_cruces::guarda_nivel_0() {
     c.listas_conocidas = p.listas_conocidas;
     c.primera_lista = p.primera_lista;
     c.segunda_lista = p.segunda_lista;
+}
+
+// Gives those back; the snapshot's list copy goes with it.
+void TPoner_cruces::recupera_etapa(Copia_desarrollo& c) {
+    Personaje& p = pj();
+    libera_habilidades(p.lista_habilidades);
+    copia_habilidades(c.lista_habilidades, p.lista_habilidades);
+    libera_habilidades(c.lista_habilidades);
+    puntos_restantes = c.puntos_restantes;
+    p.tiradas_pv = c.tiradas_pv;
+    tiradas_pv_mas_ = c.tiradas_pv_mas;
+    p.puntos_vida_desarrollo = c.puntos_vida_desarrollo;
+    p.rangos_armadura = c.rangos_armadura;
+    p.listas_conocidas = c.listas_conocidas;
+    p.primera_lista = c.primera_lista;
+    p.segunda_lista = c.segunda_lista;
+}
+
+// Stage 0 also keeps what the characteristic raises and the languages change.
+void TPoner_cruces::guarda_nivel_0() {
+    const Personaje& p = pj();
+    Copia_desarrollo& c = copia_nivel_0;
+    guarda_etapa(c);
+    c.caracteristicas = p.caracteristicas;
+    c.idiomas = p.idiomas;
+    c.puntos_desarrollo = p.puntos_desarrollo;
 }
 
 void TPoner_cruces::recuperar_nivel_0() {
     Personaje& p = pj();
     Copia_desarrollo& c = copia_nivel_0;
-    libera_habilidades(p.lista_habilidades);
-    copia_habilidades(c.lista_habilidades, p.lista_habilidades);
-    libera_habilidades(c.lista_habilidades);
+    recupera_etapa(c);
     p.caracteristicas = c.caracteristicas;
     p.idiomas = c.idiomas;
-    puntos_restantes = c.puntos_restantes;
     p.puntos_desarrollo = c.puntos_desarrollo;
-    p.tiradas_pv = c.tiradas_pv;
-    tiradas_pv_mas_ = c.tiradas_pv_mas;
-    p.puntos_vida_desarrollo = c.puntos_vida_desarrollo;
-    p.rangos_armadura = c.rangos_armadura;
-    p.listas_conocidas = c.listas_conocidas;
-    p.primera_lista = c.primera_lista;
-    p.segunda_lista = c.segunda_lista;
     escribe_puntos();
 }
 
 void TPoner_cruces::guarda_nivel_1() {
-    const Personaje& p = pj();
-    Copia_desarrollo& c = copia_nivel_1;
-    copia_habilidades(p.lista_habilidades, c.lista_habilidades);
-    c.puntos_restantes = puntos_restantes;
-    c.tiradas_pv = p.tiradas_pv;
-    c.tiradas_pv_mas = tiradas_pv_mas_;
-    c.puntos_vida_desarrollo = p.puntos_vida_desarrollo;
-    c.rangos_armadura = p.rangos_armadura;
-    c.listas_conocidas = p.listas_conocidas;
-    c.primera_lista = p.primera_lista;
-    c.segunda_lista = p.segunda_lista;
+    guarda_etapa(copia_nivel_1);
 }
 
 void TPoner_cruces::recuperar_nivel_1() {
-    Personaje& p = pj();
-    Copia_desarrollo& c = copia_nivel_1;
-    libera_habilidades(p.lista_habilidades);
-    copia_habilidades(c.lista_habilidades, p.lista_habilidades);
-    libera_habilidades(c.lista_habilidades);
-    puntos_restantes = c.puntos_restantes;
-    p.tiradas_pv = c.tiradas_pv;
-    tiradas_pv_mas_ = c.tiradas_pv_mas;
-    p.puntos_vida_desarrollo = c.puntos_vida_desarrollo;
-    p.rangos_armadura = c.rangos_armadura;
-    p.listas_conocidas = c.listas_conocidas;
-    p.primera_lista = c.primera_lista;
-    p.segunda_lista = c.segunda_lista;
+    recupera_etapa(copia_nivel_1);
     escribe_puntos();
 }
 
 // Stage 1 as it began, whole: the lists learnt at the end of stage 0 stay learnt and no rank of
 // stage 0 can be given back.
 void TPoner_cruces::recupera_historial() {
-    Personaje& p = pj();
-    Copia_desarrollo& c = copia_historial;
-    libera_habilidades(p.lista_habilidades);
-    copia_habilidades(c.lista_habilidades, p.lista_habilidades);
-    libera_habilidades(c.lista_habilidades);
-    puntos_restantes = c.puntos_restantes;
-    p.pp_nivel = c.pp_nivel;
-    p.listas_conocidas = c.listas_conocidas;
-    p.rangos_armadura = c.rangos_armadura;
-    p.tiradas_pv = c.tiradas_pv;
-    tiradas_pv_mas_ = c.tiradas_pv_mas;
-    p.puntos_vida_desarrollo = c.puntos_vida_desarrollo;
-    p.primera_lista = c.primera_lista;
-    p.segunda_lista = c.segunda_lista;
+    recupera_etapa(copia_historial);
+    pj().pp_nivel = copia_historial.pp_nivel;
 }
 
 // ---------------------------------------------------------------------------------------------

@@ -102,6 +102,9 @@ public:
     // The list box shows every node in list order; armour-manoeuvre nodes first take the ranks of
     // their group.
     void pinta_habilidades();
+    // The part every snapshot keeps, taken and given back.
+    void guarda_etapa(Copia_desarrollo& c);
+    void recupera_etapa(Copia_desarrollo& c);
     // Restore a snapshot and show the points left.
     void recuperar_nivel_0();
     void recuperar_nivel_1();
