@@ -36,21 +36,8 @@ template <std::size_t N> int por_bandas(const Banda (&bandas)[N], int tirada) {
     return 0;
 }
 
-template <std::size_t N, int M>
-void copia_lineas(const std::array<const char*, N>& origen, Arreglo<std::string, 1, M>& destino) {
-    static_assert(N == M);
-    for (int i = 1; i <= M; ++i) {
-        const char* l = origen[static_cast<std::size_t>(i - 1)];
-        destino[i] = l ? l : "";
-    }
-}
-
 Texto_seccion texto_seccion(const detalle::Entrada_seccion* e) {
-    Texto_seccion t;
-    if (!e) return t;
-    copia_lineas(e->lineas, t.lineas);
-    t.nombre = e->nombre;
-    return t;
+    return e ? pagina_de<lineas_seccion>(*e) : Texto_seccion{};
 }
 
 // The characteristic of each bonus code, five in a row: +15 then +20.

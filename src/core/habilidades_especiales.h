@@ -6,6 +6,7 @@
 #include <string>
 
 #include "core/arreglo.h"
+#include "core/paginas.h"
 #include "core/personaje.h"
 
 namespace talix {
@@ -36,10 +37,8 @@ struct Texto_especial {
     std::string desventaja;
 };
 Texto_especial texto_habilidad_especial(int tirada);
-struct Texto_seccion {
-    Arreglo<std::string, 1, lineas_seccion> lineas;
-    std::string nombre; // for the +25 code "+25 a ", the characteristic's name to follow
-};
+// For the +25 code the name is "+25 a ", the characteristic's name to follow.
+using Texto_seccion = Pagina<lineas_seccion>;
 Texto_seccion texto_habilidad_armas(int tirada);
 Texto_seccion texto_habilidad_magia(int tirada);
 
@@ -73,10 +72,7 @@ struct Entrada_especial {
     const char* desventaja;
     std::array<const char*, lineas_especial> lineas;
 };
-struct Entrada_seccion {
-    const char* nombre;
-    std::array<const char*, lineas_seccion> lineas;
-};
+using Entrada_seccion = Entrada_pagina<lineas_seccion>;
 // The page of a code of each section; nullptr for a code outside it.
 const Entrada_especial* entrada_especial(int codigo);
 const Entrada_seccion* entrada_armas(int codigo);

@@ -10,12 +10,7 @@ namespace {
 
 // A page: its short name and up to eight lines of at most 56 characters, already broken and
 // justified with double blanks; the page ends at its first missing line.
-struct Entrada_estatus {
-    const char* nombre;
-    std::array<const char*, lineas_estatus> lineas;
-};
-
-const Entrada_estatus entradas_estatus[] = {
+const Entrada_pagina<lineas_estatus> entradas_estatus[] = {
     // 1..10
     {"Maldito: ",
      {
@@ -139,16 +134,7 @@ bool es_rico(int tirada) {
 }
 
 Texto_estatus texto_estatus(int tirada) {
-    Texto_estatus t;
-    const int k = estatus_de(tirada);
-    if (k == 0) return t;
-    const Entrada_estatus& e = entradas_estatus[static_cast<std::size_t>(k - 1)];
-    for (int i = 1; i <= lineas_estatus; ++i) {
-        const char* l = e.lineas[static_cast<std::size_t>(i - 1)];
-        t.lineas[i] = l ? l : "";
-    }
-    t.nombre = e.nombre;
-    return t;
+    return pagina_de_tirada<lineas_estatus>(entradas_estatus, hasta_estatus, tirada);
 }
 
 } // namespace talix

@@ -2,9 +2,7 @@
 // The special status table: a d100 roll gives one of eleven statuses, each with its page of
 // description and its short name. Three of them ask for more before they can be taken: the cursed
 // family a curse roll, the polyglot three languages, the rich family a wealth roll.
-#include <string>
-
-#include "core/arreglo.h"
+#include "core/paginas.h"
 
 namespace talix {
 
@@ -24,10 +22,7 @@ bool es_rico(int tirada);
 // cursed and the rich family's names end where the curse or the wealth is to follow. A roll
 // outside 1..100 gives empty lines and no name.
 inline constexpr int lineas_estatus = 8;
-struct Texto_estatus {
-    Arreglo<std::string, 1, lineas_estatus> lineas;
-    std::string nombre;
-};
+using Texto_estatus = Pagina<lineas_estatus>;
 Texto_estatus texto_estatus(int tirada);
 
 } // namespace talix

@@ -10,12 +10,7 @@ namespace {
 
 // A page: its short name and up to five lines of at most 56 characters, already broken and
 // justified with double blanks; the page ends at its first missing line.
-struct Entrada_maldicion {
-    const char* nombre;
-    std::array<const char*, lineas_maldicion> lineas;
-};
-
-const Entrada_maldicion entradas_maldicion[] = {
+const Entrada_pagina<lineas_maldicion> entradas_maldicion[] = {
     // 1..20
     {"No puedes rehusar una oferta de hospitalidad.",
      {
@@ -68,17 +63,7 @@ static_assert(std::size(hasta_maldicion) == std::size(entradas_maldicion));
 } // namespace
 
 Texto_maldicion texto_maldicion(int tirada) {
-    Texto_maldicion t;
-    if (tirada < 1 || tirada > 100) return t;
-    std::size_t k = 0;
-    while (tirada > hasta_maldicion[k]) ++k;
-    const Entrada_maldicion& e = entradas_maldicion[k];
-    for (int i = 1; i <= lineas_maldicion; ++i) {
-        const char* l = e.lineas[static_cast<std::size_t>(i - 1)];
-        t.lineas[i] = l ? l : "";
-    }
-    t.nombre = e.nombre;
-    return t;
+    return pagina_de_tirada<lineas_maldicion>(entradas_maldicion, hasta_maldicion, tirada);
 }
 
 TSelec_maldicion::TSelec_maldicion(Programa& programa)

@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <string>
 
-#include "core/arreglo.h"
+#include "core/paginas.h"
 #include "core/texto.h"
 #include "forms/background/tiradas_habilidad.h"
 
@@ -15,10 +15,7 @@ class Programa;
 // The page of a curse: its description lines ('' past the page's text) and its short name. A roll
 // outside 1..100 gives empty lines and no name.
 inline constexpr int lineas_maldicion = 5;
-struct Texto_maldicion {
-    Arreglo<std::string, 1, lineas_maldicion> lineas;
-    std::string nombre;
-};
+using Texto_maldicion = Pagina<lineas_maldicion>;
 Texto_maldicion texto_maldicion(int tirada);
 
 class TSelec_maldicion : public Forma_tirada_habilidad {

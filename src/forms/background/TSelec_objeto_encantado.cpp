@@ -10,12 +10,7 @@ namespace {
 
 // A page: its short name and up to four lines of at most 56 characters, already broken and
 // justified with double blanks; the page ends at its first missing line.
-struct Entrada_objeto {
-    const char* nombre;
-    std::array<const char*, lineas_objeto_encantado> lineas;
-};
-
-const Entrada_objeto entradas_objeto[] = {
+const Entrada_pagina<lineas_objeto_encantado> entradas_objeto[] = {
     // 1..10
     {"Un pan,  hierba  o  veneno  de  la  tabla  de  hierbas",
      {
@@ -129,17 +124,7 @@ static_assert(std::size(hasta_objeto) == std::size(entradas_objeto));
 } // namespace
 
 Texto_objeto_encantado texto_objeto_encantado(int tirada) {
-    Texto_objeto_encantado t;
-    if (tirada < 1 || tirada > 100) return t;
-    std::size_t k = 0;
-    while (tirada > hasta_objeto[k]) ++k;
-    const Entrada_objeto& e = entradas_objeto[k];
-    for (int i = 1; i <= lineas_objeto_encantado; ++i) {
-        const char* l = e.lineas[static_cast<std::size_t>(i - 1)];
-        t.lineas[i] = l ? l : "";
-    }
-    t.nombre = e.nombre;
-    return t;
+    return pagina_de_tirada<lineas_objeto_encantado>(entradas_objeto, hasta_objeto, tirada);
 }
 
 TSelec_objeto_encantado::TSelec_objeto_encantado(Programa& programa)

@@ -3,7 +3,7 @@
 // "&Aceptar" hands its short name back to the background dialog.
 #include <string>
 
-#include "core/arreglo.h"
+#include "core/paginas.h"
 #include "core/texto.h"
 #include "forms/background/tiradas_habilidad.h"
 
@@ -14,10 +14,7 @@ class Programa;
 // The page of an item: its description lines ('' past the page's text) and its short name. A roll
 // outside 1..100 gives empty lines and no name.
 inline constexpr int lineas_objeto_encantado = 4;
-struct Texto_objeto_encantado {
-    Arreglo<std::string, 1, lineas_objeto_encantado> lineas;
-    std::string nombre;
-};
+using Texto_objeto_encantado = Pagina<lineas_objeto_encantado>;
 Texto_objeto_encantado texto_objeto_encantado(int tirada);
 
 class TSelec_objeto_encantado : public Forma_tirada_habilidad {
