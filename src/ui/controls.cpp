@@ -248,8 +248,9 @@ int ListBox::typeAheadIndex(char32_t key, int from) const {
     const char32_t letter = text::baseLetter(key);
     for (int k = 1; k <= n; ++k) {
         const int i = ((from < 0 ? -1 : from) + k) % n;
-        const std::u32string t = text::decode(items_[i].substr(0, 4));
-        if (!t.empty() && text::baseLetter(t[0]) == letter) return i;
+        const std::string& t = items_[i];
+        std::size_t first = 0;
+        if (!t.empty() && text::baseLetter(text::next(t, first)) == letter) return i;
     }
     return -1;
 }
