@@ -112,8 +112,9 @@ int bono_historial(const Personaje& pj, int clase, int arma) {
 
 int modificador_habilidad(const Personaje& pj, int clase, std::string_view nombre) {
     int m = 0;
-    if (tipo_arma_de_habilidad(clase) != 0 && pj.mano != 2) {
-        if ((pj.mano == 0 && termina_en(nombre, "izq.")) || (pj.mano == 1 && termina_en(nombre, "der.")))
+    if (tipo_arma_de_habilidad(clase) != 0 && pj.mano != mano_ambidiestro) {
+        if ((pj.mano == mano_diestro && termina_en(nombre, "izq.")) ||
+            (pj.mano == mano_zurdo && termina_en(nombre, "der.")))
             m = -20;
     }
     if (es_armadura(clase)) m -= penalizacion_maxima_at[tipo_armadura_de_habilidad(clase)];

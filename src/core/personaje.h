@@ -100,6 +100,12 @@ struct Rangos_grupo {
     bool operator==(const Rangos_grupo&) const = default;
 };
 
+// The values of Personaje::mano.
+inline constexpr int mano_sin_preguntar = -1;
+inline constexpr int mano_diestro = 0;
+inline constexpr int mano_zurdo = 1;
+inline constexpr int mano_ambidiestro = 2;
+
 struct Personaje {
     Caracteristicas caracteristicas;
 
@@ -118,7 +124,7 @@ struct Personaje {
     Arreglo<Cadena<120>, 1, 12> notas_historial;
     std::int16_t tipo_armadura = 0; // 1..20
     std::int16_t penalizacion_armadura = 0;
-    std::int16_t mano = 0; // 0 Diestro, 1 Zurdo, 2 Ambidiestro, -1 not asked yet
+    std::int16_t mano = mano_diestro; // mano_sin_preguntar before the hand was asked
     Arreglo<Coste_par, 1, 6> coste_armas;
 
     // Points.

@@ -113,7 +113,7 @@ void TSelec_armadura::BitBtn2Click(ui::Component*) {
     if (ListBox1.ItemIndex() < 0) return;
     Personaje& pj = programa_.pj();
     pj.tipo_armadura = static_cast<std::int16_t>(ListBox1.ItemIndex() + 1);
-    pj.mano = -1;
+    pj.mano = mano_sin_preguntar;
     Hide();
     TSelec_armas& armas = programa_.Selec_armas();
     armas.atras_armas = false;

@@ -23,10 +23,6 @@ constexpr int ancho_nombre_linea = 23;
 constexpr std::string_view textos_linea[numero_tipos_arma + 1] = {
     "", "De filo", "Contundente", "A dos manos", "Arcos", "Arrojadizas", "De asta"};
 
-constexpr int mano_diestro = 0;
-constexpr int mano_zurdo = 1;
-constexpr int mano_ambidiestro = 2;
-
 // Item of the hand box for the character's hand: "Derecha", "Izquierda", or none.
 int item_mano(int mano) {
     if (mano == mano_diestro) return 0;
@@ -109,7 +105,7 @@ void TSelec_armas::FormActivate(ui::Component*) {
     for (int t = 1; t <= numero_tipos_arma; ++t)
         costes[t - 1]->setCaption(texto_coste_arma(programa_.juego(), t));
     RadioGroup1.setItemIndex(0);
-    if (pj.mano == -1) programa_.Selec_mano().ShowModal();
+    if (pj.mano == mano_sin_preguntar) programa_.Selec_mano().ShowModal();
     RadioGroup1Click(&RadioGroup1);
     if (RadioGroup2.Enabled()) {
         if (pj.mano == mano_ambidiestro) {

@@ -18,10 +18,6 @@ constexpr int tipo_concentracion = 1 + Cat_concentracion;
 constexpr int tipo_linguisticas = 1 + Cat_linguisticas;
 constexpr int tipo_magicas = 1 + Cat_magicas;
 
-constexpr int mano_diestro = 0;
-constexpr int mano_zurdo = 1;
-constexpr int mano_ambidiestro = 2;
-
 // Positions of the weapon types held in no particular hand.
 constexpr int item_dos_manos = Arma_dos_manos - 1;
 constexpr int item_arcos = Arma_proyectiles - 1;
