@@ -21,6 +21,14 @@ std::string abreviatura_crc_entre_parentesis(int crc);
 
 // Bonus of a characteristic value (below 1 counts as 1; no upper bound).
 int bonificacion_crc(int valor, const opciones_reglas& opciones);
+
+// A background raise takes a characteristic value up to this at the most; a value that reached it
+// cannot be raised again.
+inline constexpr int tope_aumento_crc = 101;
+// The value raised by n, held at the top.
+inline int crc_aumentada(int valor, int n) {
+    return valor + n < tope_aumento_crc ? valor + n : tope_aumento_crc;
+}
 // Development points of a value, brought into 1..102 first.
 Puntos puntos_desarrollo_crc(int valor, const opciones_reglas& opciones);
 // Power points of a value (below 1 counts as 1; no upper bound).

@@ -45,9 +45,6 @@ const std::string estatus_anterior = "Te quedas con el estatus anterior.";
 const std::string pregunta_puntos = "Quedan puntos de historial, ¿quiere perderlos?";
 const std::string sin_sitio_idiomas = "No hay sitio para mas idiomas; quedan sin anotar: ";
 
-// The highest value a raise reaches.
-constexpr int maximo_crc = 101;
-
 } // namespace
 
 TPuntos_de_historial::TPuntos_de_historial(Programa& programa)
@@ -259,8 +256,8 @@ void TPuntos_de_historial::aumenta(int posicion) {
 void TPuntos_de_historial::aumenta_caracteristica(int n, int i) {
     Juego& juego = programa_.juego();
     Caracteristicas& c = juego.pj.caracteristicas;
-    c.temporal[i] = static_cast<std::int16_t>(std::min(c.temporal[i] + n, maximo_crc));
-    c.potencial[i] = static_cast<std::int16_t>(std::min(c.potencial[i] + n, maximo_crc));
+    c.temporal[i] = static_cast<std::int16_t>(crc_aumentada(c.temporal[i], n));
+    c.potencial[i] = static_cast<std::int16_t>(crc_aumentada(c.potencial[i], n));
     c.bonif_normal[i] = static_cast<std::int16_t>(bonificacion_crc(c.temporal[i], juego.opciones));
     c.bonif_total[i] = static_cast<std::int16_t>(c.bonif_normal[i] + c.bonif_raza[i] + c.bonif_especial[i]);
 }

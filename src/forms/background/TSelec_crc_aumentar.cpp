@@ -13,7 +13,6 @@ namespace {
 
 // Only the first five characteristics give development points.
 constexpr int ultima_con_desarrollo = Razon;
-constexpr int maximo_valor = 101;
 
 // A value, one blank in front below 100.
 std::string valor(int v) {
@@ -121,7 +120,7 @@ void TSelec_crc_aumentar::escribe_fila(int i) {
     const Juego& juego = programa_.juego();
     const Caracteristicas& c = juego.pj.caracteristicas;
     const Fila& f = filas_[i];
-    auto tras = [&](int v) { return std::min(v + aumento_crc, maximo_valor); };
+    auto tras = [&](int v) { return crc_aumentada(v, aumento_crc); };
 
     const int t = c.temporal[i];
     const int t2 = tras(t);
@@ -149,7 +148,7 @@ void TSelec_crc_aumentar::FormActivate(ui::Component*) {
 
 void TSelec_crc_aumentar::enciende_check() {
     const Caracteristicas& c = programa_.pj().caracteristicas;
-    for (int i = 1; i <= 10; ++i) filas_[i].caja->setEnabled(c.temporal[i] < maximo_valor);
+    for (int i = 1; i <= 10; ++i) filas_[i].caja->setEnabled(c.temporal[i] < tope_aumento_crc);
 }
 
 void TSelec_crc_aumentar::apagar_check() {
