@@ -93,11 +93,4 @@ inline std::string columnas(const std::string& s, int desde, int n) {
         std::u32string_view(c).substr(static_cast<std::size_t>(desde), static_cast<std::size_t>(n)));
 }
 
-// The text repeated.
-inline std::string repite(const std::string& s, int veces) {
-    std::string t;
-    for (int i = 0; i < veces; ++i) t += s;
-    return t;
-}
-
 } // namespace talix::prueba

@@ -25,6 +25,13 @@ std::string blancos(int n) {
     return n > 0 ? std::string(static_cast<std::size_t>(n), ' ') : std::string();
 }
 
+std::string repite(std::string_view s, int veces) {
+    std::string t;
+    if (veces > 0) t.reserve(s.size() * static_cast<std::size_t>(veces));
+    for (int i = 0; i < veces; ++i) t += s;
+    return t;
+}
+
 // One string built in place: the sheet pads every field of every line.
 std::string alinea_izquierda(std::string_view s, int w) {
     const int falta = std::max(0, w - ancho(s));

@@ -22,6 +22,8 @@ std::string alinea_izquierda(std::string_view s, int w);
 std::string alinea_derecha(std::string_view s, int w);
 // n blanks.
 std::string blancos(int n);
+// The text `veces` times over.
+std::string repite(std::string_view s, int veces);
 // The text without any blank (' ').
 std::string sin_blancos(std::string_view s);
 // Every character of the text as a code point (invalid UTF-8 bytes come back as U+FFFD).

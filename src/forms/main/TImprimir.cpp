@@ -20,12 +20,6 @@ const std::string linea_estrellas = [] {
     return t;
 }();
 
-std::string repite(std::string_view s, int veces) {
-    std::string t;
-    for (int i = 0; i < veces; ++i) t += s;
-    return t;
-}
-
 std::string derecha(long long v, int w) {
     return alinea_derecha(texto_entero(v), w);
 }

@@ -19,12 +19,6 @@ constexpr int ancho_hoja = 120;
 // List 101 holds prose in its slots, not spells.
 constexpr int lista_sin_hechizos = 101;
 
-std::string repite(std::string_view s, int veces) {
-    std::string t;
-    for (int i = 0; i < veces; ++i) t += s;
-    return t;
-}
-
 // Blanks appended until the line has `columnas` characters.
 void rellena(std::string& linea, int columnas) {
     const int n = ancho(linea);

@@ -15,7 +15,6 @@
 #include "ui/testing/scripted_user.h"
 
 using namespace talix;
-using prueba::repite;
 using ui::testing::BoxKind;
 using ui::testing::ScriptedUser;
 

@@ -21,7 +21,6 @@
 using namespace talix;
 using prueba::columnas;
 using prueba::fija;
-using prueba::repite;
 using ui::testing::BoxKind;
 using ui::testing::PrinterStep;
 using ui::testing::ScriptedUser;
