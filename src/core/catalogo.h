@@ -10,6 +10,8 @@ inline constexpr int numero_listas = 190;
 inline constexpr int huecos_lista = 23;
 // Widest spell text, in characters.
 inline constexpr int ancho_hechizo = 55;
+// The list whose slots hold a description in prose, not spells by level.
+inline constexpr int lista_descripcion = 101;
 
 // The spells of one list: slots 1..20 are levels 1..20, slot 21 level 25, 22 level 30, 23 level 50.
 // An empty slot is a level without a spell.

@@ -18,9 +18,6 @@ const std::string sin_nivel = "No tienes nivel suficiente para aprender otra par
 const std::string sin_partes = "No puedes aprender mas partes de esa lista.";
 const std::string sin_partes_arcana = "No puedes aprender más partes de esa lista.";
 
-// The list of descriptive text shown without level prefixes.
-constexpr int lista_descripcion = 101;
-
 // The lists a profession offers as its own, as a range; the archmage's are its chosen lists.
 struct Rango {
     int desde;

@@ -16,8 +16,6 @@ namespace talix {
 namespace {
 
 constexpr int ancho_hoja = 120;
-// List 101 holds prose in its slots, not spells.
-constexpr int lista_sin_hechizos = 101;
 
 // Blanks appended until the line has `columnas` characters.
 void rellena(std::string& linea, int columnas) {
@@ -113,7 +111,7 @@ void TImprimir_hoja_magia::FormActivate(ui::Component* Sender) {
 
     std::vector<int> listas;
     for (int n = 1; n <= numero_listas; ++n)
-        if (pj.listas_conocidas[n] != 0 && n != lista_sin_hechizos) listas.push_back(n);
+        if (pj.listas_conocidas[n] != 0 && n != lista_descripcion) listas.push_back(n);
     for (std::size_t k = 0; k < listas.size(); k += 2)
         anadir(listas[k], k + 1 < listas.size() ? listas[k + 1] : 0);
 
