@@ -1,6 +1,7 @@
 #include "text/text.h"
 
 #include <array>
+#include <bit>
 #include <cstdint>
 #include <cstring>
 
@@ -131,20 +132,21 @@ std::string keepTypable(std::string_view s) {
 
 namespace {
 
-// Base letter of a Latin-1 or Windows-1252 accented letter, lower case; other characters as they
-// are.
+// Base letters of the characters below U+0180, lower case: an accented letter of Latin-1 or
+// Windows-1252 gives its letter, any other character itself.
+constexpr std::array<char32_t, 0x180> kBaseLower = [] {
+    std::array<char32_t, 0x180> t{};
+    for (std::size_t i = 0; i < t.size(); ++i) t[i] = static_cast<char32_t>(i);
+    for (char32_t u = U'A'; u <= U'Z'; ++u) t[u] = u - U'A' + U'a';
+    constexpr std::u32string_view with = U"ÀÁÂÃÄÅàáâãäåÈÉÊËèéêëÌÍÎÏìíîïÒÓÔÕÖØòóôõöøÙÚÛÜùúûüÝýÿÇçÑñŠšŽžŸ";
+    constexpr std::u32string_view base = U"aaaaaaaaaaaaeeeeeeeeiiiiiiiioooooooooooouuuuuuuuyyyccnnsszzy";
+    static_assert(with.size() == base.size());
+    for (std::size_t i = 0; i < with.size(); ++i) t[with[i]] = base[i];
+    return t;
+}();
+
 char32_t baseLower(char32_t c) {
-    static const std::array<char32_t, 0x180> table = [] {
-        std::array<char32_t, 0x180> t{};
-        for (std::size_t i = 0; i < t.size(); ++i) t[i] = static_cast<char32_t>(i);
-        for (char32_t u = U'A'; u <= U'Z'; ++u) t[u] = u - U'A' + U'a';
-        constexpr std::u32string_view with = U"ÀÁÂÃÄÅàáâãäåÈÉÊËèéêëÌÍÎÏìíîïÒÓÔÕÖØòóôõöøÙÚÛÜùúûüÝýÿÇçÑñŠšŽžŸ";
-        constexpr std::u32string_view base = U"aaaaaaaaaaaaeeeeeeeeiiiiiiiioooooooooooouuuuuuuuyyyccnnsszzy";
-        static_assert(with.size() == base.size());
-        for (std::size_t i = 0; i < with.size(); ++i) t[with[i]] = base[i];
-        return t;
-    }();
-    return c < table.size() ? table[c] : c;
+    return c < kBaseLower.size() ? kBaseLower[c] : c;
 }
 
 // The byte of a character in the code page; characters it lacks after every byte.
@@ -159,35 +161,64 @@ char32_t baseLetter(char32_t c) {
     return baseLower(c);
 }
 
+namespace {
+
+constexpr std::uint64_t kHighBits = 0x8080808080808080u;
+
+// Eight ASCII bytes with their capitals made small letters (the bit that tells them apart set).
+std::uint64_t lowerAscii(std::uint64_t w) {
+    const std::uint64_t from_a = (w + 0x3F3F3F3F3F3F3F3Fu) & kHighBits;
+    const std::uint64_t past_z = (w + 0x2525252525252525u) & kHighBits;
+    return w | (from_a & ~past_z) >> 2;
+}
+
+} // namespace
+
 char* writeCollationKey(char* out, std::string_view s) {
-    for (std::size_t i = 0; i < s.size();) {
-        if (i + 8 <= s.size()) {
-            // Eight ASCII bytes at once: capitals get the bit that makes them small letters.
-            std::uint64_t w;
-            std::memcpy(&w, s.data() + i, 8);
-            if ((w & 0x8080808080808080u) == 0) {
-                const std::uint64_t from_a = (w + 0x3F3F3F3F3F3F3F3Fu) & 0x8080808080808080u;
-                const std::uint64_t past_z = (w + 0x2525252525252525u) & 0x8080808080808080u;
-                w |= (from_a & ~past_z) >> 2;
+    const char* p = s.data();
+    const char* const end = p + s.size();
+    while (p < end) {
+        // Eight ASCII bytes at once; the last few of a text of eight or more from its last eight,
+        // written as a whole word (zeros after them).
+        std::uint64_t w;
+        if (end - p >= 8) {
+            std::memcpy(&w, p, 8);
+            if ((w & kHighBits) == 0) {
+                w = lowerAscii(w);
                 std::memcpy(out, &w, 8);
                 out += 8;
-                i += 8;
+                p += 8;
                 continue;
             }
+        } else if (std::endian::native == std::endian::little && s.size() >= 8) {
+            const auto k = static_cast<unsigned>(end - p);
+            std::memcpy(&w, end - 8, 8);
+            w >>= 8 * (8 - k);
+            if ((w & kHighBits) == 0) {
+                w = lowerAscii(w);
+                std::memcpy(out, &w, 8);
+                return out + k;
+            }
         }
-        const auto b = static_cast<unsigned char>(s[i]);
+        const auto b = static_cast<unsigned char>(*p);
         if (b < 0x80) {
             *out++ = static_cast<char>(b + (static_cast<unsigned>(b - 'A') < 26u ? 'a' - 'A' : 0));
-            ++i;
+            ++p;
+        } else if ((b >> 5) == 6 && end - p >= 2 && (static_cast<unsigned char>(p[1]) >> 6) == 2) {
+            // Two bytes: the accented letters and the rest of Latin-1 and Latin Extended.
+            out = encodeTo(out, baseLower(static_cast<char32_t>((b & 0x1F) << 6 | (p[1] & 0x3F))));
+            p += 2;
         } else {
+            std::size_t i = static_cast<std::size_t>(p - s.data());
             out = encodeTo(out, baseLower(next(s, i)));
+            p = s.data() + i;
         }
     }
     return out;
 }
 
 std::string collationKey(std::string_view s) {
-    std::string key(3 * s.size(), '\0');
+    std::string key(3 * s.size() + 7, '\0');
     key.resize(static_cast<std::size_t>(writeCollationKey(key.data(), s) - key.data()));
     return key;
 }

@@ -50,8 +50,8 @@ bool alphabeticalLess(std::string_view a, std::string_view b);
 char32_t baseLetter(char32_t c);
 // The collation key of a text: its letters as baseLetter gives them, in UTF-8. The bytes of two
 // keys compare as the texts do in the alphabetical order, up to texts of the same letters.
-// Written at out, which has room for three bytes per byte of the text (no character takes more);
-// returns the end.
+// Written at out, which has room for three bytes per byte of the text (no character takes more)
+// and seven more (the bytes past the end may be written too); returns the end.
 char* writeCollationKey(char* out, std::string_view s);
 std::string collationKey(std::string_view s);
 // For texts of the same key: the order of their Windows-1252 bytes (characters the code page

@@ -6,22 +6,40 @@
 #include <cstring>
 #include <stdexcept>
 
+#if defined(__x86_64__)
+#include <immintrin.h>
+#endif
+
 #include "text/text.h"
 
 namespace ui {
 
 namespace {
 
-// The first eight bytes of a key, the first one highest, blanks past its end as zeros.
-std::uint64_t headOf(std::string_view key) {
-    std::uint64_t h = 0;
-    if (key.size() >= 8 && std::endian::native == std::endian::little) {
-        std::memcpy(&h, key.data(), 8);
-        return __builtin_bswap64(h);
-    }
-    for (std::size_t i = 0; i < 8; ++i)
-        h = h << 8 | (i < key.size() ? static_cast<unsigned char>(key[i]) : 0u);
-    return h;
+// Eight bytes of a key as a number that orders as they do, the first one highest.
+std::uint64_t wordAt(const char* p) {
+    std::uint64_t w;
+    std::memcpy(&w, p, sizeof w);
+    if constexpr (std::endian::native == std::endian::little) w = __builtin_bswap64(w);
+    return w;
+}
+
+// Whether two heads tie.
+bool sameHead(const std::uint64_t* h, const std::uint64_t* y) {
+    return ((h[0] ^ y[0]) | (h[1] ^ y[1]) | (h[2] ^ y[2])) == 0;
+}
+
+// Whether head h sorts before head y: the borrow of the subtraction h - y, each head read as one
+// number with its first word highest. No branch either way.
+bool headBefore(const std::uint64_t* h, const std::uint64_t* y) {
+#if defined(__x86_64__)
+    unsigned long long d;
+    unsigned char borrow = _subborrow_u64(0, h[2], y[2], &d);
+    borrow = _subborrow_u64(borrow, h[1], y[1], &d);
+    return _subborrow_u64(borrow, h[0], y[0], &d) != 0;
+#else
+    return (h[0] < y[0]) | ((h[0] == y[0]) & ((h[1] < y[1]) | ((h[1] == y[1]) & (h[2] < y[2]))));
+#endif
 }
 
 } // namespace
@@ -70,32 +88,46 @@ const std::vector<std::string>& Items::texts() const {
     return texts_;
 }
 
-std::string_view Items::key(std::uint32_t at) const {
+std::uint32_t Items::keyLength(std::uint32_t key) const {
+    if (key & shortKey) return key & ~shortKey;
     std::uint32_t length;
-    std::memcpy(&length, keys_.data() + at, sizeof length);
-    return std::string_view(keys_.data() + at + sizeof length, length);
+    std::memcpy(&length, keys_.data() + key, sizeof length);
+    return length;
+}
+
+std::size_t Items::recordSize(std::uint32_t key) const {
+    if (key & shortKey) return 0; // `none` too
+    return sizeof(std::uint32_t) + (keyLength(key) - headBytes + 7) / 8 * 8;
+}
+
+bool Items::less(const Slot& a, const Slot& b) const {
+    // A zero byte inside a key reads like its end: the heads may tie where the keys differ.
+    return sameHead(a.head, b.head) ? tieLess(a, b) : headBefore(a.head, b.head);
 }
 
 bool Items::tieLess(const Slot& a, const Slot& b) const {
-    // The heads tie: the keys agree on their first eight bytes, or both end within them. The rest
-    // eight bytes at a time, as numbers that order as the bytes do.
-    const std::string_view x = key(a.key);
-    const std::string_view y = key(b.key);
-    const std::size_t shorter = std::min(x.size(), y.size());
-    for (std::size_t i = 8; i < shorter; i += 8) {
-        const std::uint64_t p = headOf(x.substr(i));
-        const std::uint64_t q = headOf(y.substr(i));
-        if (p != q) return p < q;
+    // The heads tie: the keys agree on their first bytes, or both end within them. The rest a
+    // word at a time.
+    const std::uint32_t m = keyLength(a.key);
+    const std::uint32_t n = keyLength(b.key);
+    const std::uint32_t shorter = std::min(m, n);
+    if (shorter > headBytes) {
+        const char* x = keys_.data() + a.key + sizeof m;
+        const char* y = keys_.data() + b.key + sizeof n;
+        for (std::uint32_t i = headBytes; i < shorter; i += 8, x += 8, y += 8) {
+            const std::uint64_t p = wordAt(x);
+            const std::uint64_t q = wordAt(y);
+            if (p != q) return p < q;
+        }
     }
     // One key begins the other: the shorter first; the texts only for keys that tie too.
-    if (x.size() != y.size()) return x.size() < y.size();
+    if (m != n) return m < n;
     return text::codePageLess(entries_[a.place].text, entries_[b.place].text);
 }
 
 void Items::dropKey(Slot& s) {
-    if (s.key != none) deadKeys_ += sizeof(std::uint32_t) + key(s.key).size();
-    s.key = none;
-    s.head = 0;
+    deadKeys_ += recordSize(s.key);
+    s = Slot{{}, s.place, none};
 }
 
 void Items::makeKey(Slot& s) {
@@ -106,10 +138,9 @@ void Items::makeKey(Slot& s) {
         live.reserve(keys_.size() - deadKeys_);
         for (Block& block : blocks_)
             for (Slot& t : block.cells)
-                if (t.key != none) {
-                    const std::size_t n = sizeof(std::uint32_t) + key(t.key).size();
+                if ((t.key & shortKey) == 0) {
                     const std::size_t at = live.size();
-                    live.append(keys_, t.key, n);
+                    live.append(keys_, t.key, recordSize(t.key));
                     t.key = static_cast<std::uint32_t>(at);
                 }
         for (Block& block : blocks_) block.refresh();
@@ -117,16 +148,25 @@ void Items::makeKey(Slot& s) {
         deadKeys_ = 0;
     }
     // Written where it fits first (no character's key takes more than three bytes per byte of the
-    // text), then appended as long as it is: the store holds no room it does not use.
+    // text), over zeros that fill the head of a short key.
     const std::string& text = entries_[s.place].text;
-    char near[256];
+    char near[256 + headBytes + 8];
     std::string far;
-    char* const start = 3 * text.size() <= sizeof near ? near : (far.resize(3 * text.size()), far.data());
-    const auto length = static_cast<std::uint32_t>(text::writeCollationKey(start, text) - start);
+    const std::size_t room = 3 * text.size() + headBytes + 8;
+    char* const start = room <= sizeof near ? near : (far.resize(room), far.data());
+    std::memset(start, 0, headBytes);
+    char* const end = text::writeCollationKey(start, text);
+    std::memset(end, 0, 8); // the last word of the record
+    const auto length = static_cast<std::uint32_t>(end - start);
+    for (std::size_t w = 0; w < headWords; ++w) s.head[w] = wordAt(start + 8 * w);
+    if (length <= headBytes) {
+        s.key = shortKey | length;
+        return;
+    }
+    // Records stay below 2 GiB (the bit of shortKey): the texts of a list are far shorter.
     s.key = static_cast<std::uint32_t>(keys_.size());
     keys_.append(reinterpret_cast<const char*>(&length), sizeof length);
-    keys_.append(start, length);
-    s.head = headOf(std::string_view(start, length));
+    keys_.append(start + headBytes, (length - headBytes + 7) / 8 * 8);
 }
 
 void Items::setAt(int i, std::string text) {
@@ -197,19 +237,22 @@ void Items::insertSlot(std::size_t b, std::size_t at, Slot s) {
 }
 
 // The number of the first n slots (in order) that do not sort after s: the position of the
-// first that does. Each step chooses without a branch, except where the heads tie: which way a
-// comparison of two names goes is what a processor cannot guess.
-template <class At> std::size_t Items::afterLast(const Slot& s, std::size_t n, At at) const {
-    std::size_t first = 0;
-    while (n > 0) {
+// first that does; by their heads alone (equal heads do not sort after) unless `exact`. Each
+// step halves the run and chooses its half without a branch.
+template <bool exact, class T, class SlotOf>
+std::size_t Items::afterLast(const Slot& s, const T* first, std::size_t n, SlotOf slotOf) const {
+    if (n == 0) return 0;
+    const auto notAfter = [&](const Slot& x) {
+        if (exact && sameHead(s.head, x.head)) return !tieLess(s, x);
+        return !headBefore(s.head, x.head);
+    };
+    const T* base = first;
+    while (n > 1) {
         const std::size_t half = n / 2;
-        const Slot& x = at(first + half);
-        std::size_t after = s.head > x.head;
-        if (s.head == x.head) after = !tieLess(s, x);
-        first += (half + 1) & (0 - after);
-        n = half - (after & ~n & 1);
+        base = notAfter(slotOf(base[half])) ? base + half : base;
+        n -= half;
     }
-    return first;
+    return static_cast<std::size_t>(base - first) + notAfter(slotOf(*base));
 }
 
 int Items::Add(std::string text, int data) {
@@ -218,12 +261,12 @@ int Items::Add(std::string text, int data) {
         // At the end of the last block, or of a new one when it is full.
         if (blocks_.empty() || blocks_.back().cells.size() >= blockMax) newBlock(blocks_.size());
         const int at = count_;
-        insertSlot(blocks_.size() - 1, blocks_.back().cells.size(), Slot{0, p, none});
+        insertSlot(blocks_.size() - 1, blocks_.back().cells.size(), Slot{{}, p, none});
         changed();
         owner_.itemInserted(at);
         return at;
     }
-    Slot s{0, p, none};
+    Slot s{{}, p, none};
     makeKey(s);
     // After any equal texts: in the first block whose last item sorts after the new one (else at
     // the end of the last), at the first position whose item does.
@@ -231,10 +274,17 @@ int Items::Add(std::string text, int data) {
     std::size_t k = 0;
     if (!blocks_.empty()) {
         const std::size_t n = blocks_.size();
-        b = std::min(afterLast(s, n, [this](std::size_t j) -> const Slot& { return blocks_[j].last; }),
-                     n - 1);
-        const Slot* cells = blocks_[b].cells.data();
-        k = afterLast(s, blocks_[b].cells.size(), [cells](std::size_t j) -> const Slot& { return cells[j]; });
+        const auto last = [](const Block& block) -> const Slot& { return block.last; };
+        const auto cell = [](const Slot& x) -> const Slot& { return x; };
+        b = std::min(afterLast<false>(s, blocks_.data(), n, last), n - 1);
+        k = afterLast<false>(s, blocks_[b].cells.data(), blocks_[b].cells.size(), cell);
+        // The heads tell the place (the items of smaller heads before it, of greater heads after)
+        // unless the item before it has the same head: then the whole keys do.
+        const Slot* before = k > 0 ? &blocks_[b].cells[k - 1] : b > 0 ? &blocks_[b - 1].last : nullptr;
+        if (before != nullptr && sameHead(before->head, s.head)) {
+            b = std::min(afterLast<true>(s, blocks_.data(), n, last), n - 1);
+            k = afterLast<true>(s, blocks_[b].cells.data(), blocks_[b].cells.size(), cell);
+        }
     }
     const int at = (blocks_.empty() ? 0 : starts_[b]) + static_cast<int>(k);
     insertSlot(b, k, s);
@@ -252,7 +302,7 @@ void Items::Insert(int i, std::string text, int data) {
     }
     const std::uint32_t p = store(std::move(text), data);
     const auto [b, k] = locate(i);
-    insertSlot(b, k, Slot{0, p, none});
+    insertSlot(b, k, Slot{{}, p, none});
     changed();
     owner_.itemInserted(i);
 }

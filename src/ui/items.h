@@ -76,11 +76,18 @@ private:
         int data = 0;
     };
     static constexpr std::uint32_t none = 0xFFFFFFFF;
-    // One item in the list order: its place, the first eight bytes of its collation key as a
-    // number that orders as they do (most comparisons end there), and where the whole key stands
-    // in keys_ (`none`: the item has no key, as in a list that was never sorted).
+    // The first bytes of a collation key, held in its slot as numbers that order as the bytes do
+    // (zeros past the key's end): most comparisons end there, without a branch and without
+    // reading the rest of the key.
+    static constexpr std::size_t headWords = 3;
+    static constexpr std::uint32_t headBytes = 8 * headWords;
+    // A key that fits in its head is told by its length alone, with this bit.
+    static constexpr std::uint32_t shortKey = 0x80000000;
+    // One item in the list order: the head of its collation key, its place, and its key: `none`
+    // (the item has none, as in a list that was never sorted), shortKey and the key's length,
+    // or where the key's record stands in keys_.
     struct Slot {
-        std::uint64_t head;
+        std::uint64_t head[headWords];
         std::uint32_t place;
         std::uint32_t key;
     };
@@ -93,7 +100,7 @@ private:
             if (!cells.empty()) last = cells.back();
         }
     };
-    static constexpr std::size_t blockMax = 128;
+    static constexpr std::size_t blockMax = 64;
 
     void check(int i) const;
     // The block and the position in it of index i (0 <= i < Count()).
@@ -104,17 +111,18 @@ private:
     Block& newBlock(std::size_t b);
     // Stores a new item and returns its place.
     std::uint32_t store(std::string text, int data);
-    // Writes the collation key of the slot's item at the end of keys_ (its length, then its
-    // bytes) and points the slot at it.
+    // Makes the collation key of the slot's item: its head in the slot, the rest in a record at
+    // the end of keys_ (the key's length, then its bytes past the head, padded with zeros to
+    // whole words) unless the head holds it all.
     void makeKey(Slot& s);
-    std::string_view key(std::uint32_t at) const;
+    std::uint32_t keyLength(std::uint32_t key) const;
+    std::size_t recordSize(std::uint32_t key) const;
     void dropKey(Slot& s);
-    bool less(const Slot& a, const Slot& b) const {
-        // A zero byte inside a key reads like its end: the heads may tie where the keys differ.
-        return a.head != b.head ? a.head < b.head : tieLess(a, b);
-    }
+    // The order of two items; where their heads tie, by the rest of their keys, then their texts.
+    bool less(const Slot& a, const Slot& b) const;
     bool tieLess(const Slot& a, const Slot& b) const;
-    template <class At> std::size_t afterLast(const Slot& s, std::size_t n, At at) const;
+    template <bool exact, class T, class SlotOf>
+    std::size_t afterLast(const Slot& s, const T* first, std::size_t n, SlotOf slotOf) const;
     // Inserts at position `at` of block b; splits a full block.
     void insertSlot(std::size_t b, std::size_t at, Slot s);
     // The blocks after b start `by` items later.
@@ -127,8 +135,8 @@ private:
     std::vector<Block> blocks_;       // never empty blocks
     std::vector<int> starts_;         // the index of the first item of each block
     int count_ = 0;
-    // The keys side by side, each after its length, so that adding allocates nothing per item;
-    // keys of deleted or replaced items are dropped when they fill half of it.
+    // The records of the keys side by side, so that adding allocates nothing per item; records
+    // of deleted or replaced items are dropped when they fill half of it.
     std::string keys_;
     std::size_t deadKeys_ = 0;
     // The block last located: reading in order finds the next item there or in the next block.

@@ -62,4 +62,46 @@ TEST(Text, BaseLettersOfTheCodePage) {
     EXPECT_FALSE(text::alphabeticalLess("agua", "agua"));
 }
 
+TEST(Text, CollationKeysOfTextsOfEveryShape) {
+    // Texts of every length around a word, ASCII runs broken by accented letters, characters of
+    // three and four bytes and bytes that are no character, at the start, the middle and the end.
+    const std::vector<std::string> textos = {
+        "",
+        "A",
+        "Zurdo",
+        "ÁRBOL",
+        "Abcdefg",
+        "Abcdefgh",
+        "Abcdefghí",
+        "Ñandú ÁRBOL",
+        "Tocar instrumento: Laúd 12",
+        "Conocimientos de hierbas 10",
+        "ª lista de hechizos",
+        "x\xC3",
+        "\xC3"
+        "x",
+        "Abcdefghijklmnó",
+        "Abcdefghijklmnop€",
+        "Música 2047",
+        "日本語 y más",
+        "\xFF\xFE"
+        "abcdefgh\xF0\x9F\x98\x80",
+        std::string("Nul\0dentro de ÉL", 17),
+    };
+    for (const std::string& t : textos) {
+        SCOPED_TRACE(t);
+        std::u32string letras = text::decode(t);
+        for (char32_t& c : letras) c = text::baseLetter(c);
+        const std::string esperada = text::encode(letras);
+        EXPECT_EQ(text::collationKey(t), esperada);
+        // Written in place: nothing more than seven bytes past its end.
+        std::string espacio(3 * t.size() + 7 + 8, '#');
+        const std::size_t largo =
+            static_cast<std::size_t>(text::writeCollationKey(espacio.data(), t) - espacio.data());
+        ASSERT_EQ(largo, esperada.size());
+        EXPECT_EQ(espacio.substr(0, largo), esperada);
+        EXPECT_EQ(espacio.substr(largo + 7), std::string(espacio.size() - largo - 7, '#'));
+    }
+}
+
 } // namespace

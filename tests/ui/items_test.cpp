@@ -123,6 +123,24 @@ const std::vector<std::string> nombres_en_orden = {
     "  Ágil",
     "10 rangos",
     "2 armas",
+    // Zero bytes read like the end of a key only in its head: the longer key after.
+    "A",
+    "a",
+    std::string("A\0", 2),
+    std::string("a\0b", 3),
+    "a\x01",
+    // Keys alike over their first 24 bytes and further, around the end of what a slot holds.
+    "abcdefghijklmnopqrstuvwa",
+    "abcdefghijklmnopqrstuvwÁ",
+    "abcdefghijklmnopqrstuvwx",
+    std::string("abcdefghijklmnopqrstuvwx\0", 25),
+    "abcdefghijklmnopqrstuvwxA",
+    "abcdefghijklmnopqrstuvwxa",
+    "abcdefghijklmnopqrstuvwxyz012345",
+    "abcdefghijklmnopqrstuvwxyz0123456",
+    "abcdefghijklmnopqrstuvwxyz012346",
+    "abcdefghijklmnopqrstuvwª", // a character of two bytes across the end of the head
+    "abcdefghijklmnopqrstuvwº",
     "Acrobacias",
     "Agil",
     "agil",
@@ -174,7 +192,9 @@ TEST(Items, SortedListsKeepTheCollationOrderOfATableOfNames) {
                 i < j);
         }
 
-    // Added in several orders, one by one or sorted afterwards: the same order, data following.
+    // Added in several orders, one by one or sorted afterwards: the same order, data following
+    // (7 and the number of names have no common divisor).
+    ASSERT_NE(n % 7, 0);
     std::vector<std::vector<int>> entradas = {{}, {}, {}};
     for (int i = 0; i < n; ++i) {
         entradas[0].push_back(n - 1 - i);
@@ -208,13 +228,16 @@ TEST(Items, SortedListsKeepTheCollationOrderOfATableOfNames) {
         EXPECT_EQ(l.Items().Data(i), 100 * (i % 2) + i / 2);
     }
     // Deleted, replaced and added again: each new item finds its place among the rest.
-    l.Items().Delete(2 * 27);
+    const auto en_orden = [&](const char* nombre) {
+        return 2 * static_cast<int>(std::find(orden.begin(), orden.end(), nombre) - orden.begin());
+    };
+    l.Items().Delete(en_orden("Ñandú"));
     l.Items().Delete(0);
-    EXPECT_EQ(l.Items().Add("Ñandú", -1), 2 * 27);
+    EXPECT_EQ(l.Items().Add("Ñandú", -1), en_orden("Ñandú"));
     l.Items().setAt(0, "zz");
     EXPECT_EQ(l.Items()[0], "zz"); // replaced in place, not moved
-    EXPECT_EQ(l.Items().Add("Cabalgar", -2), 2 * 12 + 1);
-    EXPECT_EQ(l.Items().Data(2 * 12 + 1), -2);
+    EXPECT_EQ(l.Items().Add("Cabalgar", -2), en_orden("Cabalgar") + 1);
+    EXPECT_EQ(l.Items().Data(en_orden("Cabalgar") + 1), -2);
 }
 
 // Lists of thousands of items, against a plain vector doing the same: adds (sorted or not),
