@@ -17,6 +17,9 @@
 #include <string>
 #include <unistd.h>
 #include <vector>
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
 
 #include "core/catalogo.h"
 #include "core/fichero_personaje.h"
@@ -319,6 +322,14 @@ void serie(const Recorder& rec, const char* what, const std::string& name, const
 } // namespace
 
 int main(int argc, char** argv) {
+#if defined(__GLIBC__)
+    // The allocator in the state a long-running program's reaches once it has freed a large block:
+    // large blocks come from the heap and freed memory stays there. Left to adjust itself, it gives
+    // a benchmark's vectors fresh pages (faulted in on every iteration) or heap memory depending on
+    // what ran before, and the same figure comes out a third apart from one run to the next.
+    mallopt(M_MMAP_THRESHOLD, 32 << 20);
+    mallopt(M_TRIM_THRESHOLD, 64 << 20);
+#endif
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
     Recorder rec;
