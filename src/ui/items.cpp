@@ -101,6 +101,7 @@ std::size_t Items::recordSize(std::uint32_t key) const {
 }
 
 bool Items::less(const Slot& a, const Slot& b) const {
+    static_assert(headWords == 3, "sameHead and headBefore read heads of three words");
     // A zero byte inside a key reads like its end: the heads may tie where the keys differ.
     return sameHead(a.head, b.head) ? tieLess(a, b) : headBefore(a.head, b.head);
 }
