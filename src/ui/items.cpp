@@ -6,7 +6,7 @@
 #include <cstring>
 #include <stdexcept>
 
-#if defined(__x86_64__)
+#if defined(__x86_64__) || defined(__SSE2__)
 #include <immintrin.h>
 #endif
 
@@ -42,6 +42,25 @@ bool headBefore(const std::uint64_t* h, const std::uint64_t* y) {
 #endif
 }
 
+// Adds `by` to v[j] for every j past `after` in v[0..n), n a multiple of four: the same steps
+// whatever `after`, without a branch on it.
+void addAfter(int* v, std::size_t n, std::size_t after, int by) {
+#if defined(__SSE2__)
+    const __m128i limit = _mm_set1_epi32(static_cast<int>(after));
+    const __m128i add = _mm_set1_epi32(by);
+    const __m128i four = _mm_set1_epi32(4);
+    __m128i index = _mm_setr_epi32(0, 1, 2, 3);
+    for (std::size_t j = 0; j < n; j += 4) {
+        auto* p = reinterpret_cast<__m128i*>(v + j);
+        _mm_storeu_si128(
+            p, _mm_add_epi32(_mm_loadu_si128(p), _mm_and_si128(_mm_cmpgt_epi32(index, limit), add)));
+        index = _mm_add_epi32(index, four);
+    }
+#else
+    for (std::size_t j = 0; j < n; ++j) v[j] += by & -static_cast<int>(j > after);
+#endif
+}
+
 } // namespace
 
 void Items::check(int i) const {
@@ -52,14 +71,21 @@ void Items::check(int i) const {
 std::pair<std::size_t, std::size_t> Items::locate(int i) const {
     std::size_t b = cursorBlock_;
     const auto inside = [&](std::size_t j) {
-        return j < blocks_.size() && i >= starts_[j] &&
-               i - starts_[j] < static_cast<int>(blocks_[j].cells.size());
+        return j < blocks_.size() && i >= start(j) &&
+               i - start(j) < static_cast<int>(blocks_[j].cells.size());
     };
-    if (!inside(b) && !inside(++b))
-        b = static_cast<std::size_t>(std::upper_bound(starts_.begin(), starts_.end(), i) - starts_.begin()) -
-            1;
+    if (!inside(b) && !inside(++b)) {
+        const auto g = static_cast<std::size_t>(
+            std::upper_bound(groupStarts_.begin(), groupStarts_.begin() + groups(), i) -
+            groupStarts_.begin() - 1);
+        const auto first = inGroup_.begin() + static_cast<std::ptrdiff_t>(g * groupBlocks);
+        const auto last =
+            inGroup_.begin() + static_cast<std::ptrdiff_t>(std::min(blocks_.size(), (g + 1) * groupBlocks));
+        b = static_cast<std::size_t>(std::upper_bound(first, last, i - groupStarts_[g]) - inGroup_.begin() -
+                                     1);
+    }
     cursorBlock_ = b;
-    return {b, static_cast<std::size_t>(i - starts_[b])};
+    return {b, static_cast<std::size_t>(i - start(b))};
 }
 
 Items::Slot& Items::slot(int i) {
@@ -177,6 +203,7 @@ void Items::setAt(int i, std::string text) {
     entries_[s.place].text = std::move(text);
     if (s.key != none) makeKey(s);
     blocks_[b].refresh();
+    leadsValid_ = false;
     changed();
     owner_.itemsChanged();
 }
@@ -207,23 +234,46 @@ std::uint32_t Items::store(std::string text, int data) {
 }
 
 Items::Block& Items::newBlock(std::size_t b) {
-    starts_.insert(starts_.begin() + static_cast<std::ptrdiff_t>(b),
-                   b < starts_.size() ? starts_[b] : count_);
     Block& block = *blocks_.emplace(blocks_.begin() + static_cast<std::ptrdiff_t>(b));
     block.cells.reserve(blockMax + 1);
     return block;
 }
 
-void Items::shiftStarts(std::size_t b, int by) {
-    for (std::size_t j = b + 1; j < starts_.size(); ++j) starts_[j] += by;
+void Items::restart(std::size_t b) {
+    const std::size_t n = blocks_.size();
+    const auto g = static_cast<std::size_t>(groups());
+    groupStarts_.resize((g + 3) / 4 * 4);
+    inGroup_.resize(g * groupBlocks);
+    // The numbers past the blocks are moved by grow and never read: kept from drifting far.
+    std::fill(groupStarts_.begin() + static_cast<std::ptrdiff_t>(g), groupStarts_.end(), 0);
+    std::fill(inGroup_.begin() + static_cast<std::ptrdiff_t>(n), inGroup_.end(), 0);
+    int at = b == 0 ? 0 : start(b - 1) + static_cast<int>(blocks_[b - 1].cells.size());
+    for (std::size_t j = b; j < n; ++j) {
+        if (j % groupBlocks == 0) groupStarts_[j / groupBlocks] = at;
+        inGroup_[j] = at - groupStarts_[j / groupBlocks];
+        at += static_cast<int>(blocks_[j].cells.size());
+    }
+}
+
+void Items::grow(std::size_t b, int by) {
+    if (b + 1 == blocks_.size()) return; // the last block: none start after it
+    const std::size_t g = b / groupBlocks;
+    addAfter(inGroup_.data() + g * groupBlocks, groupBlocks, b % groupBlocks, by);
+    addAfter(groupStarts_.data(), groupStarts_.size(), g, by);
 }
 
 void Items::insertSlot(std::size_t b, std::size_t at, Slot s) {
-    if (blocks_.empty()) newBlock(0);
+    if (blocks_.empty()) {
+        newBlock(0);
+        restart(0);
+        leadsValid_ = false;
+    }
+    const std::uint64_t was = blocks_[b].last.head[0];
     std::vector<Slot>& cells = blocks_[b].cells;
     cells.insert(cells.begin() + static_cast<std::ptrdiff_t>(at), s);
     ++count_;
-    shiftStarts(b, 1);
+    grow(b, 1);
+    bool moved = false;
     if (cells.size() > blockMax) {
         // The second half becomes a block of its own.
         Block& rest = newBlock(b + 1);
@@ -231,9 +281,15 @@ void Items::insertSlot(std::size_t b, std::size_t at, Slot s) {
         rest.cells.assign(first.begin() + blockMax / 2, first.end());
         first.resize(blockMax / 2);
         rest.refresh();
-        starts_[b + 1] = starts_[b] + static_cast<int>(blockMax / 2);
+        restart(b + 1);
+        if (leadsValid_) addLead(rest.last.head[0], 1);
+        moved = true;
     }
-    blocks_[b].refresh();
+    moved |= blocks_[b].refresh();
+    if (moved && leadsValid_) {
+        addLead(was, -1);
+        addLead(blocks_[b].last.head[0], 1);
+    }
     cursorBlock_ = b;
 }
 
@@ -256,13 +312,33 @@ std::size_t Items::afterLast(const Slot& s, const T* first, std::size_t n, SlotO
     return static_cast<std::size_t>(base - first) + notAfter(slotOf(*base));
 }
 
+void Items::buildLeads() {
+    std::size_t j = 0;
+    for (std::size_t c = 0; c <= 256; ++c) {
+        while (j < blocks_.size() && (blocks_[j].last.head[0] >> 56) < c) ++j;
+        byLead_[c] = static_cast<int>(j);
+    }
+    leadsValid_ = true;
+}
+
+void Items::addLead(std::uint64_t head0, int by) {
+    addAfter(byLead_, leads, static_cast<std::size_t>(head0 >> 56), by);
+}
+
 int Items::Add(std::string text, int data) {
     const std::uint32_t p = store(std::move(text), data);
     if (!owner_.itemsSorted()) {
-        // At the end of the last block, or of a new one when it is full.
-        if (blocks_.empty() || blocks_.back().cells.size() >= blockMax) newBlock(blocks_.size());
-        const int at = count_;
-        insertSlot(blocks_.size() - 1, blocks_.back().cells.size(), Slot{{}, p, none});
+        // At the end of the last block, or of a new one when it is full: no block starts after
+        // it. The leads are made again if the list is sorted later on.
+        if (blocks_.empty() || blocks_.back().cells.size() >= blockMax) {
+            newBlock(blocks_.size());
+            restart(blocks_.size() - 1);
+        }
+        leadsValid_ = false;
+        const int at = count_++;
+        Block& block = blocks_.back();
+        block.last = block.cells.emplace_back(Slot{{}, p, none});
+        cursorBlock_ = blocks_.size() - 1;
         changed();
         owner_.itemInserted(at);
         return at;
@@ -277,7 +353,12 @@ int Items::Add(std::string text, int data) {
         const std::size_t n = blocks_.size();
         const auto last = [](const Block& block) -> const Slot& { return block.last; };
         const auto cell = [](const Slot& x) -> const Slot& { return x; };
-        b = std::min(afterLast<false>(s, blocks_.data(), n, last), n - 1);
+        if (!leadsValid_) buildLeads();
+        const auto lead = static_cast<std::size_t>(s.head[0] >> 56);
+        const auto lo = static_cast<std::size_t>(byLead_[lead]);
+        b = std::min(lo + afterLast<false>(s, blocks_.data() + lo,
+                                           static_cast<std::size_t>(byLead_[lead + 1]) - lo, last),
+                     n - 1);
         k = afterLast<false>(s, blocks_[b].cells.data(), blocks_[b].cells.size(), cell);
         // The heads tell the place (the items of smaller heads before it, of greater heads after)
         // unless the item before it has the same head: then the whole keys do.
@@ -287,7 +368,7 @@ int Items::Add(std::string text, int data) {
             k = afterLast<true>(s, blocks_[b].cells.data(), blocks_[b].cells.size(), cell);
         }
     }
-    const int at = (blocks_.empty() ? 0 : starts_[b]) + static_cast<int>(k);
+    const int at = (blocks_.empty() ? 0 : start(b)) + static_cast<int>(k);
     insertSlot(b, k, s);
     changed();
     owner_.itemInserted(at);
@@ -314,14 +395,15 @@ void Items::Delete(int i) {
     std::vector<Slot>& cells = blocks_[b].cells;
     Slot gone = cells[k];
     cells.erase(cells.begin() + static_cast<std::ptrdiff_t>(k));
-    shiftStarts(b, -1);
+    grow(b, -1);
     if (cells.empty()) {
         blocks_.erase(blocks_.begin() + static_cast<std::ptrdiff_t>(b));
-        starts_.erase(starts_.begin() + static_cast<std::ptrdiff_t>(b));
+        restart(b);
         cursorBlock_ = 0;
     } else {
         blocks_[b].refresh();
     }
+    leadsValid_ = false;
     --count_;
     entries_[gone.place].text = std::string();
     dropKey(gone);
@@ -334,7 +416,9 @@ void Items::Clear() {
     entries_.clear();
     free_.clear();
     blocks_.clear();
-    starts_.clear();
+    groupStarts_.clear();
+    inGroup_.clear();
+    leadsValid_ = false;
     count_ = 0;
     keys_.clear();
     deadKeys_ = 0;
@@ -371,15 +455,15 @@ int Items::sortFollowing(int follow) {
     const std::uint32_t followed = following ? all[static_cast<std::size_t>(follow)].place : 0;
     std::stable_sort(all.begin(), all.end(), [this](const Slot& a, const Slot& b) { return less(a, b); });
     blocks_.clear();
-    starts_.clear();
     for (std::size_t k = 0; k < all.size(); k += blockMax / 2) {
-        starts_.push_back(static_cast<int>(k));
         Block& block = blocks_.emplace_back();
         block.cells.reserve(blockMax + 1);
         block.cells.assign(all.begin() + static_cast<std::ptrdiff_t>(k),
                            all.begin() + static_cast<std::ptrdiff_t>(std::min(all.size(), k + blockMax / 2)));
         block.refresh();
     }
+    restart(0);
+    leadsValid_ = false;
     cursorBlock_ = 0;
     changed();
     if (!following) return -1;

@@ -96,8 +96,12 @@ private:
     struct Block {
         std::vector<Slot> cells;
         Slot last{};
-        void refresh() {
-            if (!cells.empty()) last = cells.back();
+        // Returns whether the first byte of the last key changed.
+        bool refresh() {
+            if (cells.empty()) return false;
+            const bool moved = (last.head[0] ^ cells.back().head[0]) >> 56 != 0;
+            last = cells.back();
+            return moved;
         }
     };
     static constexpr std::size_t blockMax = 64;
@@ -107,8 +111,18 @@ private:
     std::pair<std::size_t, std::size_t> locate(int i) const;
     const Entry& entry(int i) const;
     Slot& slot(int i);
-    // A new empty block at position b of blocks_.
+    // A new empty block at position b of blocks_ (the caller sets the starts and the leads).
     Block& newBlock(std::size_t b);
+    // The index of the first item of block b.
+    int start(std::size_t b) const { return groupStarts_[b / groupBlocks] + inGroup_[b]; }
+    // The number of groups of blocks.
+    std::ptrdiff_t groups() const {
+        return static_cast<std::ptrdiff_t>((blocks_.size() + groupBlocks - 1) / groupBlocks);
+    }
+    // Sets the starts of block b and the blocks after it from their sizes.
+    void restart(std::size_t b);
+    // Block b gained `by` items (or lost them): the blocks after it start that much later.
+    void grow(std::size_t b, int by);
     // Stores a new item and returns its place.
     std::uint32_t store(std::string text, int data);
     // Makes the collation key of the slot's item: its head in the slot, the rest in a record at
@@ -125,15 +139,28 @@ private:
     std::size_t afterLast(const Slot& s, const T* first, std::size_t n, SlotOf slotOf) const;
     // Inserts at position `at` of block b; splits a full block.
     void insertSlot(std::size_t b, std::size_t at, Slot s);
-    // The blocks after b start `by` items later.
-    void shiftStarts(std::size_t b, int by);
+    void buildLeads();
+    // One block more (by 1) or less (by -1) whose last key begins as head0 does.
+    void addLead(std::uint64_t head0, int by);
     void changed() { textsValid_ = false; }
 
     ItemsOwner& owner_;
     std::vector<Entry> entries_;
     std::vector<std::uint32_t> free_; // places of deleted items, for reuse
     std::vector<Block> blocks_;       // never empty blocks
-    std::vector<int> starts_;         // the index of the first item of each block
+    // Where each block starts, in two parts so that an item added or removed moves a few of
+    // them whatever the length of the list: the index of the first item of each group of
+    // groupBlocks blocks, and the start of each block within its group (both in whole runs of
+    // four, the numbers past the blocks unused).
+    static constexpr std::size_t groupBlocks = 16;
+    std::vector<int> groupStarts_;
+    std::vector<int> inGroup_;
+    // For each first byte c of a key, the number of blocks whose last key begins with a smaller
+    // byte: an item looks for its block among those whose last key begins as its own does.
+    // Kept up to date as items join a sorted list; made again after other changes.
+    static constexpr std::size_t leads = 260; // 257, in whole runs of four
+    int byLead_[leads] = {};
+    bool leadsValid_ = false;
     int count_ = 0;
     // The records of the keys side by side, so that adding allocates nothing per item; records
     // of deleted or replaced items are dropped when they fill half of it.

@@ -377,6 +377,63 @@ TEST(Items, LongListsKeepTheirOrderThroughEveryChange) {
     compara(vuelve, ref);
 }
 
+// A sorted list of a few initials, several blocks of items each, where whole runs of one initial
+// go, the last items of others get another initial in place and items of every initial come
+// after: each new item still gets its place.
+TEST(Items, SortedListsPlaceNewItemsAfterRunsOfOneInitialGoOrChange) {
+    using Item = std::pair<std::string, int>;
+    const auto menor = [](const Item& a, const Item& b) { return ui::alphabeticalLess(a.first, b.first); };
+    ui::Application app;
+    ui::Form f(app);
+    ui::ListBox l(f);
+    l.setSorted(true);
+    std::vector<Item> ref;
+    const auto anade = [&](const std::string& texto, int dato) {
+        const auto at = std::upper_bound(ref.begin(), ref.end(), Item{texto, dato}, menor);
+        const int esperado = static_cast<int>(at - ref.begin());
+        ref.insert(at, Item{texto, dato});
+        ASSERT_EQ(l.Items().Add(texto, dato), esperado) << texto;
+    };
+    const auto quita = [&](auto cual) {
+        for (int i = static_cast<int>(ref.size()) - 1; i >= 0; --i)
+            if (cual(ref[static_cast<std::size_t>(i)].first, i)) {
+                l.Items().Delete(i);
+                ref.erase(ref.begin() + i);
+            }
+    };
+    const std::string iniciales = "abcdeÁ";
+    const auto inicial = [&](int i) {
+        return i % 6 == 5 ? std::string("Á") : std::string(1, iniciales[i % 6]);
+    };
+    for (int i = 0; i < 3000; ++i) anade(inicial(i) + std::to_string(i * 7919 % 3000), i);
+    const auto nuevos = [&](const std::string& letras, int n, int desde) {
+        for (int i = 0; i < n; ++i)
+            anade(letras[static_cast<std::size_t>(i) % letras.size()] + std::to_string(i * 31 % n),
+                  desde + i);
+    };
+    // Every b goes (whole blocks empty), and every second c (the last items of blocks change).
+    quita([](const std::string& t, int) { return t[0] == 'b'; });
+    quita([](const std::string& t, int i) { return t[0] == 'c' && i % 2 == 0; });
+    nuevos("acdefz", 700, 10000);
+    // The last a's become b's where they stand (still in order: there are no b's).
+    auto c = std::find_if(ref.begin(), ref.end(), [](const Item& x) { return x.first[0] == 'c'; });
+    for (int k = 0; k < 150; ++k) {
+        --c;
+        std::string& t = c->first;
+        t = "b" + t.substr(t[0] == 'a' ? 1 : std::string("Á").size());
+        l.Items().setAt(static_cast<int>(c - ref.begin()), t);
+    }
+    nuevos("abcdefz", 700, 20000);
+    // Every a, and every item again.
+    quita([](const std::string& t, int) { return t[0] == 'a'; });
+    for (int i = 0; i < 300; ++i) anade(inicial(i) + std::to_string(i * 13 % 300), 30000 + i);
+    ASSERT_EQ(l.Items().Count(), static_cast<int>(ref.size()));
+    for (int i = 0; i < l.Items().Count(); ++i) {
+        EXPECT_EQ(l.Items()[i], ref[static_cast<std::size_t>(i)].first) << i;
+        EXPECT_EQ(l.Items().Data(i), ref[static_cast<std::size_t>(i)].second) << i;
+    }
+}
+
 TEST(Items, RadioItemsReplacedAtRunTimeClearTheSelectionQuietly) {
     ui::Application app;
     ui::Form f(app);
