@@ -156,6 +156,12 @@ void QtBackend::formShown(ui::Form& f) {
         }
     }
     if (window(f) != nullptr) return;
+    // A main window left up when the program ended, should the program go on after all.
+    for (const QPointer<FormWindow>& r : retired_)
+        if (r && r->isVisible()) {
+            r->hide();
+            r->deleteLater();
+        }
     QWidget* over = boxParent();
     auto* w = new FormWindow(*this, f);
     windows_[&f] = w;
@@ -194,26 +200,33 @@ void QtBackend::placeWindow(FormWindow& w, const ui::Form& f, QWidget* over) {
     w.move(topLeft);
 }
 
-void QtBackend::dropWindow(const ui::Form& f) {
+void QtBackend::dropWindow(const ui::Form& f, bool hide) {
     auto it = windows_.find(&f);
     if (it == windows_.end()) return;
     FormWindow* w = it->second;
     windows_.erase(it);
     positions_[&f] = w->pos();
     w->retire();
-    {
-        Syncing guard(*this);
-        w->hide();
+    if (hide) {
+        {
+            Syncing guard(*this);
+            w->hide();
+        }
+        // Later: the window may be inside one of its own event handlers now.
+        w->deleteLater();
+    } else {
+        // Nothing more to paint: the window goes when the program does.
+        w->setUpdatesEnabled(false);
     }
-    // Later: the window may be inside one of its own event handlers now.
-    w->deleteLater();
     retired_.erase(std::remove_if(retired_.begin(), retired_.end(), [](const auto& p) { return p.isNull(); }),
                    retired_.end());
     retired_.emplace_back(w);
 }
 
 void QtBackend::formHidden(ui::Form& f) {
-    dropWindow(f);
+    // The main window of a program that ends goes with the program: hidden first, it would make
+    // the program wait for the display to be done with it.
+    dropWindow(f, !(app_->Terminated() && &f == app_->MainForm()));
 }
 
 void QtBackend::formClosed(ui::Form& f) {

@@ -140,7 +140,9 @@ private:
     void runLoop(const ui::Form* form);
     void rethrowPending();
     int runBox(QDialog& d);
-    void dropWindow(const ui::Form& f);
+    // Forgets the form's window: hidden and deleted later, or, unless `hide`, left as it is (it
+    // paints no more) for the program's end.
+    void dropWindow(const ui::Form& f, bool hide = true);
     void placeWindow(FormWindow& w, const ui::Form& f, QWidget* over);
     bool routeKey(FormWindow& w, QWidget* receiver, const QKeyEvent& k);
 

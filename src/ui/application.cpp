@@ -216,8 +216,9 @@ void Application::formClose(Form& f) {
     }
     if (!f.visible_) return;
     if (f.OnClose) f.OnClose(&f);
-    f.setVisibleFlag(false);
+    // Ended before the window goes, so that the front end can tell the program's end.
     if (&f == main_) terminated_ = true;
+    f.setVisibleFlag(false);
     if (backend_ != nullptr) {
         backend_->formClosed(f);
         if (&f == main_) backend_->endMainLoop();

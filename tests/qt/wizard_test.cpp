@@ -4,6 +4,7 @@
 #include <QApplication>
 #include <QLineEdit>
 #include <QMenuBar>
+#include <QPointer>
 #include <QPushButton>
 #include <QTest>
 #include <gtest/gtest.h>
@@ -215,6 +216,7 @@ TEST(Wizard, MainWindowRunsUntilItsCloseRequest) {
     main.OnClose = [&](ui::Component*) { ++closes; };
     main.Button1.OnClick = [&](ui::Component*) { a.ShowModal(); };
 
+    QPointer<qtui::FormWindow> first;
     qtest_support::TimedScript script(backend);
     script
         .when(
@@ -222,6 +224,7 @@ TEST(Wizard, MainWindowRunsUntilItsCloseRequest) {
             [&] { return backend.window(main) != nullptr && backend.window(main)->isVisible(); },
             [&] {
                 qtui::FormWindow* w = backend.window(main);
+                first = w;
                 EXPECT_EQ(w->client()->size(), QSize(300, 200));
                 EXPECT_TRUE(w->windowFlags() & Qt::WindowCloseButtonHint);
                 QTest::mouseClick(backend.widget(main.Button1), Qt::LeftButton);
@@ -251,6 +254,24 @@ TEST(Wizard, MainWindowRunsUntilItsCloseRequest) {
     EXPECT_EQ(closes, 1);
     EXPECT_EQ(main.activations(), 1);
     EXPECT_EQ(backend.window(main), nullptr);
+    // The window goes with the program, painting no more; should the program go on, it goes when
+    // a form shows.
+    ASSERT_FALSE(first.isNull());
+    EXPECT_TRUE(first->isVisible());
+    EXPECT_FALSE(first->updatesEnabled());
+    qtest_support::TimedScript again(backend);
+    again.when(
+        "main shown again",
+        [&] { return backend.window(main) != nullptr && backend.window(main)->isVisible(); },
+        [&] {
+            EXPECT_TRUE(first.isNull() || !first->isVisible());
+            EXPECT_NE(backend.window(main), first.data());
+            backend.window(main)->close();
+        });
+    again.start();
+    app.Run(main);
+    EXPECT_TRUE(again.done());
+    EXPECT_EQ(closes, 2);
 }
 
 } // namespace
