@@ -240,6 +240,22 @@ TEST(Items, SortedListsKeepTheCollationOrderOfATableOfNames) {
     EXPECT_EQ(l.Items().Data(en_orden("Cabalgar") + 1), -2);
 }
 
+// An item of a list and its data, for the reference vectors that lists are checked against.
+using Item = std::pair<std::string, int>;
+
+bool menor(const Item& a, const Item& b) {
+    return ui::alphabeticalLess(a.first, b.first);
+}
+
+// Puts a new item in a sorted reference where a sorted list puts it (after its equals) and returns
+// that place.
+int sitio_en(std::vector<Item>& ref, const Item& nuevo) {
+    const auto at = std::upper_bound(ref.begin(), ref.end(), nuevo, menor);
+    const int sitio = static_cast<int>(at - ref.begin());
+    ref.insert(at, nuevo);
+    return sitio;
+}
+
 // Lists of thousands of items, against a plain vector doing the same: adds (sorted or not),
 // inserts, deletions and replacements in a fixed pseudo-random order; every index read back in
 // order, backwards and out of order.
@@ -252,7 +268,6 @@ TEST(Items, LongListsKeepTheirOrderThroughEveryChange) {
     const std::vector<std::string> partes = {"Ágil",  "agil",  "Arco", "ñandú", "Nadar",
                                              "Zurdo", "zurdo", "Øre",  ""};
     auto nombre = [&] { return partes[azar(9)] + partes[azar(9)] + std::to_string(azar(50)); };
-    using Item = std::pair<std::string, int>;
     auto compara = [](const ui::ListBox& l, const std::vector<Item>& ref) {
         ASSERT_EQ(l.Items().Count(), static_cast<int>(ref.size()));
         std::vector<std::string> textos;
@@ -269,8 +284,6 @@ TEST(Items, LongListsKeepTheirOrderThroughEveryChange) {
             EXPECT_EQ(l.Items().Data(i), ref[static_cast<std::size_t>(i)].second);
         }
     };
-    const auto menor = [](const Item& a, const Item& b) { return ui::alphabeticalLess(a.first, b.first); };
-
     ui::Application app;
     ui::Form f(app);
     ui::ListBox ordenada(f);
@@ -283,10 +296,7 @@ TEST(Items, LongListsKeepTheirOrderThroughEveryChange) {
             ref.erase(ref.begin() + i);
         } else {
             Item nuevo{nombre(), paso};
-            const auto at = std::upper_bound(ref.begin(), ref.end(), nuevo, menor);
-            const int esperado = static_cast<int>(at - ref.begin());
-            ref.insert(at, nuevo);
-            ASSERT_EQ(ordenada.Items().Add(nuevo.first, nuevo.second), esperado) << paso;
+            ASSERT_EQ(ordenada.Items().Add(nuevo.first, nuevo.second), sitio_en(ref, nuevo)) << paso;
         }
     }
     compara(ordenada, ref);
@@ -323,10 +333,7 @@ TEST(Items, LongListsKeepTheirOrderThroughEveryChange) {
     compara(libre, ref);
     for (int paso = 0; paso < 500; ++paso) {
         Item nuevo{nombre(), -paso};
-        const auto at = std::upper_bound(ref.begin(), ref.end(), nuevo, menor);
-        const int esperado = static_cast<int>(at - ref.begin());
-        ref.insert(at, nuevo);
-        ASSERT_EQ(libre.Items().Add(nuevo.first, nuevo.second), esperado);
+        ASSERT_EQ(libre.Items().Add(nuevo.first, nuevo.second), sitio_en(ref, nuevo));
     }
     compara(libre, ref);
     libre.Items().Clear();
@@ -341,10 +348,7 @@ TEST(Items, LongListsKeepTheirOrderThroughEveryChange) {
     for (int vuelta = 0; vuelta < 4; ++vuelta) {
         for (int k = 0; k < 1500; ++k) {
             Item nuevo{nombre() + nombre(), 10000 * vuelta + k};
-            const auto at = std::upper_bound(ref.begin(), ref.end(), nuevo, menor);
-            const int esperado = static_cast<int>(at - ref.begin());
-            ref.insert(at, nuevo);
-            ASSERT_EQ(vuelve.Items().Add(nuevo.first, nuevo.second), esperado);
+            ASSERT_EQ(vuelve.Items().Add(nuevo.first, nuevo.second), sitio_en(ref, nuevo));
         }
         while (ref.size() > 20) {
             const int i = static_cast<int>(azar(static_cast<unsigned>(ref.size())));
@@ -360,7 +364,7 @@ TEST(Items, LongListsKeepTheirOrderThroughEveryChange) {
     // most of their store: the new keys are made as the list is sorted.
     for (int k = 0; k < 1500; ++k) {
         Item nuevo{nombre() + nombre() + nombre(), -k};
-        ref.insert(std::upper_bound(ref.begin(), ref.end(), nuevo, menor), nuevo);
+        sitio_en(ref, nuevo);
         vuelve.Items().Add(nuevo.first, nuevo.second);
     }
     while (ref.size() > 10) {
@@ -381,18 +385,13 @@ TEST(Items, LongListsKeepTheirOrderThroughEveryChange) {
 // go, the last items of others get another initial in place and items of every initial come
 // after: each new item still gets its place.
 TEST(Items, SortedListsPlaceNewItemsAfterRunsOfOneInitialGoOrChange) {
-    using Item = std::pair<std::string, int>;
-    const auto menor = [](const Item& a, const Item& b) { return ui::alphabeticalLess(a.first, b.first); };
     ui::Application app;
     ui::Form f(app);
     ui::ListBox l(f);
     l.setSorted(true);
     std::vector<Item> ref;
     const auto anade = [&](const std::string& texto, int dato) {
-        const auto at = std::upper_bound(ref.begin(), ref.end(), Item{texto, dato}, menor);
-        const int esperado = static_cast<int>(at - ref.begin());
-        ref.insert(at, Item{texto, dato});
-        ASSERT_EQ(l.Items().Add(texto, dato), esperado) << texto;
+        ASSERT_EQ(l.Items().Add(texto, dato), sitio_en(ref, Item{texto, dato})) << texto;
     };
     const auto quita = [&](auto cual) {
         for (int i = static_cast<int>(ref.size()) - 1; i >= 0; --i)
